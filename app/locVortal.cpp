@@ -3,6 +3,7 @@
 
 #include "AL_ZoomImg.h"
 #include "AlignClient.h"
+#include "DisplayChoice.h"
 #include "FileVersion.h"
 #include "KeyGrid.h"
 #include "PictureImage.h"
@@ -12,6 +13,7 @@
 #include "VersionText.h"
 #include "WinHook.h"
 #include "dmGridDataSource.h"
+#include "dlgSplash.h"
 #include "dmKeys.h"
 
 #include <QGuiApplication>
@@ -47,7 +49,7 @@ TfrmVortal_Kes_Commands::TfrmVortal_Kes_Commands(QWidget* parent) : QWidget(pare
 
 TfrmVortal_Kes_Commands::~TfrmVortal_Kes_Commands() {
     FormDestroy();
-    ReleaseSplash();
+    ReleaseSplash(frmSplash);
     // The grid's model refers to the data sources, which go with the fields, before the children.
     delete Grid;
     Grid = nullptr;
@@ -64,6 +66,8 @@ void TfrmVortal_Kes_Commands::FormCreate() {
     SetApplicationMessageHook([this](MSG& Msg, bool& Handled) { AppMessage(Msg, Handled); });
     // Without a hook the program goes on: keys typed into its own windows are still shown.
     FHooked = SetHook(this, WM_USER + 300);
+    // Where the user looks for the command: why keys of the simulator would not show there.
+    if (!FHooked) lblCommand->setToolTip(NoHookWarning());
 
     FVersion = ShortVersion(GetFileVersion());
     setWindowTitle(CaptionWithVersion(windowTitle(), FVersion));

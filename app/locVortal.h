@@ -26,6 +26,9 @@ class TfrmSplash;
 class TfrmVortal_Kes_Commands : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int AlphaBlendValue READ AlphaBlendValue WRITE SetAlphaBlendValue)
+    // The outer size, as a window of its own (the splash) centres on it before it is first shown.
+    Q_PROPERTY(int Width READ Width)
+    Q_PROPERTY(int Height READ Height)
 
 public:
     // The design's client area; the outer height adds the frame, as the window's heights count it.
@@ -76,7 +79,8 @@ public:
     void FadeOutAndClose();
     void CloseAfterFade();
     void SplashFadedIn();
-    void SplashFadedOut();
+    // Splash: the splash whose fade-out has ended, which may no longer be the one in frmSplash.
+    void SplashFadedOut(QObject* Splash);
 
     const MSG& LastKeyMsg() const { return FLastKeyMsg; }
     bool Hooked() const { return FHooked; }
@@ -109,6 +113,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -122,7 +127,7 @@ private:
     void CreateViewer();
     void ConnectGrid();
     void OpenSplash(int topOffset);
-    void ReleaseSplash();
+    void ReleaseSplash(QObject* Splash);
     void DisplayKey(MSG& Msg);
     void ReShowLastKey();
     void ShowCommand(quint16 VK);

@@ -2,11 +2,13 @@
 // window at start-up and for About.
 #include "locVortal.h"
 
+#include "ActiveWindow.h"
 #include "PictureImage.h"
 #include "Timer.h"
 #include "animator.h"
 #include "dlgSplash.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 
 TfrmSplash* frmSplash = nullptr;
@@ -24,10 +26,21 @@ void TfrmVortal_Kes_Commands::OpenSplash(int topOffset) {
     const QRect bounds = frameGeometry();
     const TRect rect{bounds.left(), bounds.top() + topOffset, bounds.left() + Width(), bounds.top() + Height()};
     // A splash still showing is replaced here, and goes when its own fade-out ends.
-    frmSplash = new TfrmSplash(this, rect, [this](QObject*) { SplashFadedIn(); }, [this](QObject*) { SplashFadedOut(); }, FVersion);
+    frmSplash = new TfrmSplash(this, rect, [this](QObject*) { SplashFadedIn(); }, [this](QObject* splash) { SplashFadedOut(splash); }, FVersion);
 }
 
 void TfrmVortal_Kes_Commands::imgCloseClick() { FadeOutAndClose(); }
+
+void TfrmVortal_Kes_Commands::closeEvent(QCloseEvent* event) {
+    // The window manager's close (its button, Alt+F4) fades out like the close button; the close
+    // at the end of the fade, and the program's own, go through.
+    if (event->spontaneous()) {
+        event->ignore();
+        FadeOutAndClose();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
 
 void TfrmVortal_Kes_Commands::FadeOutAndClose() {
     TAnimator::AnimateInteger(this, QStringLiteral("AlphaBlendValue"), 0, 300,
@@ -49,11 +62,12 @@ void TfrmVortal_Kes_Commands::SplashFadedIn() { TimerSplash->SetEnabled(true); }
 
 void TfrmVortal_Kes_Commands::TimerSplashTimer() {
     TimerSplash->SetEnabled(false);
-    // Taking the activation is what makes the splash fade out.
-    if (isVisible() && isEnabled()) activateWindow();
+    // Becoming the program's active window is what makes the splash fade out, whether or not the
+    // program is in the foreground.
+    if (isVisible() && isEnabled()) TActiveWindow::Instance().Activate(this);
 }
 
-void TfrmVortal_Kes_Commands::SplashFadedOut() {
+void TfrmVortal_Kes_Commands::SplashFadedOut(QObject* Splash) {
     if (AlphaBlendValue() != 255) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         show();
@@ -62,11 +76,12 @@ void TfrmVortal_Kes_Commands::SplashFadedOut() {
             QStringLiteral("EaseNone"));
     }
     // The splash is inside its own faded-out step here; it touches nothing of itself once released.
-    ReleaseSplash();
+    // An older splash, replaced by a newer About meanwhile, goes alone.
+    ReleaseSplash(Splash);
     TimerSplash->SetInterval(2000);
 }
 
-void TfrmVortal_Kes_Commands::ReleaseSplash() {
-    delete frmSplash;
-    frmSplash = nullptr;
+void TfrmVortal_Kes_Commands::ReleaseSplash(QObject* Splash) {
+    if (Splash == frmSplash) frmSplash = nullptr;
+    delete Splash;
 }

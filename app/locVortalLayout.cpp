@@ -9,6 +9,7 @@
 #include "PictureImage.h"
 #include "SystemColors.h"
 #include "Timer.h"
+#include "WindowFrame.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -99,6 +100,7 @@ TGradientBackground* CreateBackground(QWidget* parent, const char* name, const Q
 void TfrmVortal_Kes_Commands::CreateLayout() {
     setObjectName(QStringLiteral("frmVortal_Kes_Commands"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    AskForTitleAndFixedFrameOnly(this);
     setWindowTitle(DesignCaption);
     setWindowIcon(DesignIcon());
     setFont(DesignFont(Tahoma, 11));

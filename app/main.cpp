@@ -1,12 +1,34 @@
 // The program: one main window that shows, for every key that goes down, the command bound to it.
 #include "DesignFonts.h"
+#include "DisplayChoice.h"
 #include "animator.h"
 #include "locVortal.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool PlatformOnCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0) return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (const auto platform = PlatformToStartOn(qgetenv("QT_QPA_PLATFORM"), PlatformOnCommandLine(argc, argv)))
+        qputenv("QT_QPA_PLATFORM", *platform);
+    // Qt gives up on a display it cannot open by aborting: one plain line tells the user instead.
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb")
+        if (const auto problem = DisplayProblem()) {
+            std::fprintf(stderr, "%s\n", qPrintable(*problem));
+            return 1;
+        }
     QApplication application(argc, argv);
     // The task-bar button belongs to the main window itself: Qt gives every top-level window its own.
     // The application title; a display name would be appended to every window's caption.
@@ -15,6 +37,7 @@ int main(int argc, char** argv) {
     RegisterDesignFonts();
 
     TfrmVortal_Kes_Commands mainWindow;
+    if (!mainWindow.Hooked()) std::fprintf(stderr, "%s\n", qPrintable(NoHookWarning()));
     mainWindow.show();
     const int status = application.exec();
     TAnimator::FreeRunner();

@@ -27,6 +27,12 @@ protected:
             auto* message = static_cast<TMessageEvent*>(event);
             if (message->FSeenByHook) return false;
             message->FSeenByHook = true;
+            if (message->FKeyStateVK) {
+                if (message->FKeyStateDown)
+                    NoteKeyDown(message->FKeyStateVK);
+                else
+                    NoteKeyUp(message->FKeyStateVK);
+            }
             return RunHook(message->Msg());
         }
         // Key events of the window system reach the program's windows first and the focused
@@ -88,9 +94,13 @@ namespace {
 QPointer<TApplicationMessageFilter> filter;
 }
 
-void SetApplicationMessageHook(TMessageHook hook) {
+void EnsureApplicationMessageFilter() {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app) throw EAssertionFailed("SetApplicationMessageHook needs the application object");
+    if (!app) throw EAssertionFailed("The application message filter needs the application object");
     if (!filter) filter = new TApplicationMessageFilter(app);
+}
+
+void SetApplicationMessageHook(TMessageHook hook) {
+    EnsureApplicationMessageFilter();
     filter->Hook = std::move(hook);
 }

@@ -9,14 +9,31 @@ QEvent::Type TMessageEvent::Type() {
     return type;
 }
 
-bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!hwnd) return false;
+namespace {
+
+TMessageEvent* NewMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG msg;
     msg.hwnd = hwnd;
     msg.message = message;
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.time = quint32(GetTickCount64());
-    QCoreApplication::postEvent(hwnd, new TMessageEvent(msg));
+    return new TMessageEvent(msg);
+}
+
+} // namespace
+
+bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!hwnd) return false;
+    QCoreApplication::postEvent(hwnd, NewMessage(hwnd, message, wParam, lParam));
+    return true;
+}
+
+bool PostKeyMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, quint16 sidedVK, bool keyDown) {
+    if (!hwnd) return false;
+    TMessageEvent* event = NewMessage(hwnd, message, wParam, lParam);
+    event->FKeyStateVK = sidedVK;
+    event->FKeyStateDown = keyDown;
+    QCoreApplication::postEvent(hwnd, event);
     return true;
 }

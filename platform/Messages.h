@@ -49,13 +49,25 @@ public:
 
 private:
     friend class TApplicationMessageFilter;
+    friend bool PostKeyMessage(HWND, UINT, WPARAM, LPARAM, quint16, bool);
     MSG FMsg;
     bool FSeenByHook = false;
+    // A key that went down or up elsewhere, for the key state to take in when the message is taken
+    // from the queue.
+    quint16 FKeyStateVK = 0;
+    bool FKeyStateDown = false;
 };
 
 // Puts the message into the queue of hwnd's thread; the tick count is stamped now. Safe from any
 // thread as long as hwnd outlives the call. False when hwnd is null.
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// PostMessage for a key that went down (keyDown) or up in another application: when the message is
+// taken from the queue, the key state (KeyState.h) takes in sidedVK just before the message hook
+// sees it. The key state thus follows the keys in the order of the queue, the order in which they
+// are shown, whichever thread reads the keyboard and however far it is ahead.
+// EnsureApplicationMessageFilter must have run before.
+bool PostKeyMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, quint16 sidedVK, bool keyDown);
 
 // The application-wide message hook: hook(msg, handled) runs on the user-interface thread, before
 // dispatch, for
@@ -84,3 +96,7 @@ bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // removes it; key messages then still reach the key preview and the key state.
 using TMessageHook = std::function<void(MSG& msg, bool& handled)>;
 void SetApplicationMessageHook(TMessageHook hook);
+
+// Installs the filter that applies the key state of PostKeyMessage, with no hook yet when none was
+// set. On the thread of the application object, which must exist.
+void EnsureApplicationMessageFilter();

@@ -1,5 +1,6 @@
 #include "dlgSplash.h"
 
+#include "ActiveWindow.h"
 #include "Resources.h"
 #include "Shader.h"
 #include "SystemColors.h"
@@ -55,6 +56,14 @@ QLabel* SizedLabel(QLabel* label, const QRect& designed, const QFont& font) {
     return label;
 }
 
+// A window's frame is known only once the window manager has framed it: a window that publishes its
+// outer size (Width, Height) tells it before it is first shown.
+QSize OuterSize(const QWidget* window) {
+    const QVariant width = window->property("Width"), height = window->property("Height");
+    if (width.isValid() && height.isValid()) return {width.toInt(), height.toInt()};
+    return window->frameGeometry().size();
+}
+
 QLabel* NavyLabel(QLabel* label, const QRect& designed, const QFont& font) {
     SetTextColor(label, clNavy);
     return SizedLabel(label, designed, font);
@@ -71,14 +80,14 @@ TfrmSplash::TfrmSplash(QWidget* AOwner, const TRect& ARect, TNotifyEvent AOnFade
     FOnFadedOut = std::move(AOnFadedOut);
     SetAlphaBlendValue(0);
 
-    const QSize owner = AOwner ? AOwner->frameGeometry().size() : frameGeometry().size();
+    const QSize owner = AOwner ? OuterSize(AOwner) : frameGeometry().size();
     const QSize own = frameGeometry().size();
     move((owner.width() - own.width()) / 2 + FRect.Left, (owner.height() - own.height()) / 2 + FRect.Top);
 
     lblVersion->setText(QStringLiteral("Version ") + AVersion);
     FitWidth(lblVersion);
 
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmSplash::FocusWindowChanged);
+    connect(&TActiveWindow::Instance(), &TActiveWindow::Changed, this, &TfrmSplash::ActiveWindowChanged);
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
 
@@ -139,7 +148,7 @@ void TfrmSplash::SplashFadedIn() {
     if (const TNotifyEvent onFadedIn = FOnFadedIn) onFadedIn(this);
     // Being the active window is what lets a later activation of the owner start the fade-out.
     if (self && isVisible() && isEnabled()) {
-        activateWindow();
+        TActiveWindow::Instance().Activate(this);
         imgSplash->setFocus();
     }
 }
@@ -158,12 +167,6 @@ void TfrmSplash::SplashFadedOut() {
     if (self && self->isVisible()) self->close();
 }
 
-void TfrmSplash::FocusWindowChanged(QWindow* focusWindow) {
-    if (!focusWindow) return;
-    if (focusWindow == windowHandle()) {
-        FActive = true;
-    } else if (FActive) {
-        FActive = false;
-        FormDeactivate();
-    }
+void TfrmSplash::ActiveWindowChanged(QWidget* previous, QWidget* now) {
+    if (previous == this && now && now != this) FormDeactivate();
 }

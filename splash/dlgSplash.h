@@ -1,7 +1,8 @@
 #pragma once
 // The splash and About window: title, version, picture, maker and links on a gradient. It shows
-// centred over its owner without taking the activation, fades in, takes the activation, and fades out
-// once another window of the program becomes active, calling its owner back at both ends. It is a
+// centred over its owner without taking the activation, fades in, becomes the program's active window
+// (ActiveWindow.h), and fades out once another window of the program becomes active, calling its owner
+// back at both ends. It is a
 // child window of its owner, so the owner's destruction takes it along at the latest.
 
 #include <QString>
@@ -44,13 +45,12 @@ private:
     void CreateLayout();
     void SplashFadedIn();
     void SplashFadedOut();
-    // Deactivation is the program's active window changing away from this one; another
-    // application taking the activation is not.
-    void FocusWindowChanged(QWindow* focusWindow);
+    // Deactivation is the program's active window changing away from this one to another of its
+    // windows; another application taking the activation is not.
+    void ActiveWindowChanged(QWidget* previous, QWidget* now);
 
     TRect FRect;
     TNotifyEvent FOnFadedIn;
     TNotifyEvent FOnFadedOut;
     int FAlphaBlendValue = 255;
-    bool FActive = false;
 };

@@ -9,7 +9,6 @@
 
 // Xlib's macros (None, KeyPress, Bool...) clash with Qt's names: its headers come last.
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
@@ -24,19 +23,10 @@ quint64 NowMs() {
     return quint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-// Xlib reports errors through one handler per process. Ours are expected (a focus window that
-// vanished while we looked at it) and are ignored; other connections keep the handler they had.
-std::atomic<Display*> watchedDisplay = nullptr;
-XErrorHandler previousHandler = nullptr;
-
-int IgnoreOurErrors(Display* display, XErrorEvent* error) {
-    if (display == watchedDisplay.load()) return 0;
-    return previousHandler ? previousHandler(display, error) : 0;
-}
-
 } // namespace
 
-std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window) {
+std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window, UINT hookMessage,
+                                                                std::optional<TX11KeyMailbox::TAddress> mailbox) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return nullptr;
     int opcode = 0, event = 0, error = 0;
@@ -55,7 +45,7 @@ std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window) {
         interval = DefaultIntervalMs;
     }
     std::unique_ptr<TX11KeyboardWatcher> watcher(
-        new TX11KeyboardWatcher(display, opcode, xkbEvent, window, int(delay), int(interval)));
+        new TX11KeyboardWatcher(display, opcode, xkbEvent, window, hookMessage, mailbox, int(delay), int(interval)));
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
     watcher->FWakeRead = pipeEnds[0];
@@ -78,19 +68,11 @@ std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window) {
 }
 
 TX11KeyboardWatcher::TX11KeyboardWatcher(Display* display, int xiOpcode, int xkbEventBase, HWND window,
+                                         UINT hookMessage, std::optional<TX11KeyMailbox::TAddress> mailbox,
                                          int delayMs, int intervalMs)
-    : FDisplay(display), FXiOpcode(xiOpcode), FXkbEventBase(xkbEventBase), FRoot(DefaultRootWindow(display)),
-      FPidAtom(XInternAtom(display, "_NET_WM_PID", False)),
-      FNumLockMask(XkbKeysymToModifiers(display, XK_Num_Lock)),
-      FKeys([window](WPARAM vk, LPARAM data) { PostMessage(window, WM_KEYDOWN, vk, data); }, delayMs,
-            intervalMs) {
-    static const bool handlerInstalled = [] {
-        previousHandler = XSetErrorHandler(IgnoreOurErrors);
-        return true;
-    }();
-    Q_UNUSED(handlerInstalled);
-    watchedDisplay = display;
-}
+    : FDisplay(display), FXiOpcode(xiOpcode), FXkbEventBase(xkbEventBase), FWindow(window),
+      FHookMessage(hookMessage), FMailbox(mailbox), FNumLockMask(XkbKeysymToModifiers(display, XK_Num_Lock)),
+      FKeys([this](const THookKey& key) { Deliver(key); }, delayMs, intervalMs) {}
 
 TX11KeyboardWatcher::~TX11KeyboardWatcher() {
     if (FThread.joinable()) {
@@ -101,7 +83,10 @@ TX11KeyboardWatcher::~TX11KeyboardWatcher() {
     }
     if (FWakeRead >= 0) close(FWakeRead);
     if (FWakeWrite >= 0) close(FWakeWrite);
-    watchedDisplay = nullptr;
+    if (FMailbox) {
+        Mail(TX11KeyMailbox::EndOfKeys());
+        XSync(FDisplay, False);
+    }
     XCloseDisplay(FDisplay);
 }
 
@@ -115,8 +100,7 @@ void TX11KeyboardWatcher::Run() {
             timeout = *due > now ? int(*due - now) : 0;
         }
         if (timeout != 0) poll(fds, 2, timeout);
-        if (std::optional<quint64> due = FKeys.NextRepeatDue(); due && NowMs() >= *due)
-            FKeys.Repeat(OwnWindowFocused(), NowMs());
+        if (std::optional<quint64> due = FKeys.NextRepeatDue(); due && NowMs() >= *due) FKeys.Repeat(NowMs());
     }
     // Keys that went down before the hook was freed are still delivered: the round trip makes sure
     // the server has sent every event it made until now.
@@ -140,7 +124,7 @@ void TX11KeyboardWatcher::HandlePendingEvents() {
         if (raw->detail > 0 && raw->detail < 256) {
             const quint8 keyCode = quint8(raw->detail);
             if (cookie->evtype == XI_RawKeyPress) {
-                FKeys.Press(keyCode, FNumLock, OwnWindowFocused(), NowMs());
+                FKeys.Press(keyCode, FNumLock, quint32(raw->time), NowMs());
             } else if (cookie->evtype == XI_RawKeyRelease) {
                 FKeys.Release(keyCode);
             }
@@ -149,48 +133,23 @@ void TX11KeyboardWatcher::HandlePendingEvents() {
     }
 }
 
-bool TX11KeyboardWatcher::OwnWindowFocused() {
-    Window focus = None;
-    int revertTo = 0;
-    XGetInputFocus(FDisplay, &focus, &revertTo);
-    if (focus == PointerRoot) {
-        // The focus follows the pointer: the keys go to the top-level window under it.
-        Window root = None, child = None;
-        int rootX = 0, rootY = 0, x = 0, y = 0;
-        unsigned buttons = 0;
-        if (!XQueryPointer(FDisplay, FRoot, &root, &child, &rootX, &rootY, &x, &y, &buttons)) return false;
-        focus = child;
-    }
-    if (focus == None) return false;
-    if (auto known = FOwnWindows.find(focus); known != FOwnWindows.end()) return known->second;
-    const bool own = BelongsToThisProcess(focus);
-    // An id stays with the client that made it, so an answer holds; the bound only caps the memory.
-    if (FOwnWindows.size() > 256) FOwnWindows.clear();
-    FOwnWindows[focus] = own;
-    return own;
+void TX11KeyboardWatcher::Deliver(const THookKey& key) {
+    if (FMailbox)
+        Mail(TX11KeyMailbox::Pack(key));
+    else
+        PostHookKey(FWindow, FHookMessage, key);
 }
 
-bool TX11KeyboardWatcher::BelongsToThisProcess(unsigned long window) {
-    for (int depth = 0; window && window != FRoot && depth < 32; ++depth) {
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(FDisplay, window, FPidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                               &after, &data) == Success &&
-            data) {
-            const bool ours =
-                format == 32 && items == 1 && *reinterpret_cast<unsigned long*>(data) == unsigned(getpid());
-            XFree(data);
-            return ours;
-        }
-        Window root = None, parent = None, *children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(FDisplay, window, &root, &parent, &children, &count)) return false;
-        if (children) XFree(children);
-        window = parent;
-    }
-    return false;
+void TX11KeyboardWatcher::Mail(const TX11KeyMailbox::TWords& words) {
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = FMailbox->Window;
+    event.xclient.message_type = FMailbox->MessageType;
+    event.xclient.format = 32;
+    for (size_t i = 0; i < words.size(); ++i) event.xclient.data.l[i] = long(words[i]);
+    // No event mask: the event goes to the client that made the window, the program's connection.
+    XSendEvent(FDisplay, FMailbox->Window, False, NoEventMask, &event);
+    XFlush(FDisplay);
 }
 
 bool TX11KeyboardWatcher::NumLockOn() {

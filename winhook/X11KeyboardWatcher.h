@@ -4,50 +4,52 @@
 // focus and even while another client grabs the keyboard; selecting them grabs nothing and changes
 // nothing for anyone else.
 //
-// Keys typed into the program's own windows: the X server delivers them to the program as ordinary
-// key events too, which the program translates itself. So for each press the watcher asks the
-// server which window has the input focus; when that window (or the nearest ancestor that says)
-// carries the program's process id in _NET_WM_PID, as every Qt top-level window does, the press is
-// left to the program. The answer per focus window is remembered. The question is answered when
-// the watcher reads the press, a fraction of a millisecond after it: a key pressed at the very
-// moment the focus changes may be judged by the new focus.
+// Every key goes on as it is read, in the order of the server, presses, repeats and releases alike.
+// When the program talks to the X server itself, keys go to its mailbox (X11KeyMailbox.h), which
+// leaves out those that the program's own windows received; otherwise no window of the program can
+// receive a key, and they are posted to the window straight away.
 
 #include "HookKeys.h"
 #include "Messages.h"
+#include "X11KeyMailbox.h"
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
-#include <unordered_map>
 
 struct _XDisplay;
 
 class TX11KeyboardWatcher {
 public:
     // Watches the keyboard of $DISPLAY for window; nothing when there is no display or no XInput 2.
-    static std::unique_ptr<TX11KeyboardWatcher> Start(HWND window);
+    // hookMessage is the number of the releases' messages (PostHookKey).
+    static std::unique_ptr<TX11KeyboardWatcher> Start(HWND window, UINT hookMessage,
+                                                      std::optional<TX11KeyMailbox::TAddress> mailbox);
+    // Stops watching; every key read until now has been handed on, and a mailbox has been told
+    // that no key follows.
     ~TX11KeyboardWatcher();
     TX11KeyboardWatcher(const TX11KeyboardWatcher&) = delete;
     TX11KeyboardWatcher& operator=(const TX11KeyboardWatcher&) = delete;
 
 private:
-    TX11KeyboardWatcher(_XDisplay* display, int xiOpcode, int xkbEventBase, HWND window, int delayMs,
-                        int intervalMs);
+    TX11KeyboardWatcher(_XDisplay* display, int xiOpcode, int xkbEventBase, HWND window, UINT hookMessage,
+                        std::optional<TX11KeyMailbox::TAddress> mailbox, int delayMs, int intervalMs);
     void Run();
     void HandlePendingEvents();
-    bool OwnWindowFocused();
-    bool BelongsToThisProcess(unsigned long window);
+    void Deliver(const THookKey& key);
+    void Mail(const TX11KeyMailbox::TWords& words);
     bool NumLockOn();
 
     _XDisplay* FDisplay;
     int FXiOpcode;
     int FXkbEventBase; // -1 without the keyboard extension
-    unsigned long FRoot;
-    unsigned long FPidAtom;
+    HWND FWindow;
+    UINT FHookMessage;
+    std::optional<TX11KeyMailbox::TAddress> FMailbox;
     unsigned FNumLockMask;
     bool FNumLock = false;
     THookKeys FKeys;
-    std::unordered_map<unsigned long, bool> FOwnWindows;
     int FWakeRead = -1;
     int FWakeWrite = -1;
     std::atomic<bool> FStop = false;

@@ -17,3 +17,16 @@ quint16 TMainWindowFixture::GenericOf(quint16 sidedVK) {
         return sidedVK;
     }
 }
+
+THookKey TMainWindowFixture::HookKey(THookKey::TKind kind, quint16 sidedVK) {
+    TKeystroke keystroke;
+    keystroke.ScanCode = quint8(MapVirtualKey(sidedVK, MAPVK_VK_TO_VSC));
+    keystroke.WasDown = kind != THookKey::Press;
+    keystroke.Released = kind == THookKey::Release;
+    THookKey key;
+    key.Kind = kind;
+    key.VK = GenericOf(sidedVK);
+    key.SidedVK = sidedVK;
+    key.KeyData = quint32(KeystrokeData(keystroke));
+    return key;
+}

@@ -3,6 +3,7 @@
 // message boxes, and helpers that hand it keys as the hook library and the window system would.
 
 #include "DesignFonts.h"
+#include "HookKeys.h"
 #include "KeyState.h"
 #include "Keyboard.h"
 #include "Messages.h"
@@ -47,21 +48,21 @@ protected:
         for (int pass = 0; pass < 4; ++pass) QCoreApplication::sendPostedEvents();
     }
 
-    // A key of another application going down, as the hook library delivers it: the key state
-    // knows the sided key, the message carries the generic one.
-    void HookKeyDown(quint16 sidedVK, bool repeat = false) {
-        KeyState.KeyDown(sidedVK);
-        TKeystroke keystroke;
-        keystroke.ScanCode = quint8(MapVirtualKey(sidedVK, MAPVK_VK_TO_VSC));
-        keystroke.WasDown = repeat;
-        PostMessage(Window.get(), WM_KEYDOWN, GenericOf(sidedVK), KeystrokeData(keystroke));
-        Pump();
+    // A key of another application going down or up, as the hook library delivers it: posted, and
+    // taken in by the key state when the window takes the message. Pumped unless told otherwise.
+    void HookKeyDown(quint16 sidedVK, bool repeat = false, bool pump = true) {
+        PostHookKey(Window.get(), WM_USER + 300, HookKey(repeat ? THookKey::Repeat : THookKey::Press, sidedVK));
+        if (pump) Pump();
     }
-    void HookKeyUp(quint16 sidedVK) { KeyState.KeyUp(sidedVK); }
-    void HookTap(quint16 sidedVK) {
-        HookKeyDown(sidedVK);
-        HookKeyUp(sidedVK);
+    void HookKeyUp(quint16 sidedVK, bool pump = true) {
+        PostHookKey(Window.get(), WM_USER + 300, HookKey(THookKey::Release, sidedVK));
+        if (pump) Pump();
     }
+    void HookTap(quint16 sidedVK, bool pump = true) {
+        HookKeyDown(sidedVK, false, pump);
+        HookKeyUp(sidedVK, pump);
+    }
+    static THookKey HookKey(THookKey::TKind kind, quint16 sidedVK);
 
     static quint16 GenericOf(quint16 sidedVK);
 

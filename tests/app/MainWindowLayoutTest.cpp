@@ -81,15 +81,6 @@ TEST_F(MainWindowLayout, CaptionCarriesTheFileVersion) {
     EXPECT_EQ(Window->Version(), QStringLiteral("1.2"));
 }
 
-TEST_F(MainWindowLayout, HasNoCaptionButtons) {
-    const Qt::WindowFlags flags = Window->windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
-}
-
 TEST_F(MainWindowLayout, PagesInOrderWithPanelViewActive) {
     ASSERT_EQ(Window->PageControl->count(), 2);
     EXPECT_EQ(Window->PageControl->tabText(0), QStringLiteral("Panel View"));

@@ -6,9 +6,11 @@
 #include "PictureImage.h"
 #include "VirtualKeys.h"
 #include "animator.h"
+#include "dlgSplash.h"
 #include "dmKeys.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -107,7 +109,7 @@ TEST_F(MainWindowLifetime, AfterTheStartUpSplashTheWindowIsOpaque) {
 TEST_F(MainWindowLifetime, ASplashFadedOutFadesTheTransparentWindowInFrom50) {
     FinishStartUp();
     Window->SetAlphaBlendValue(0);
-    Window->SplashFadedOut();
+    Window->SplashFadedOut(nullptr);
     After(0);
     After(3);
     EXPECT_GE(Window->AlphaBlendValue(), 50);
@@ -157,4 +159,39 @@ TEST_F(MainWindowLifetime, CloseHoldsTheWindowOpaqueThenFadesItOutAndCloses) {
     After(150);
     EXPECT_EQ(Window->AlphaBlendValue(), 0);
     EXPECT_FALSE(Window->isVisible());
+}
+
+// The window manager frames the window only once it shows; the splash opened before that centres on
+// the outer size all the same, as About does later.
+TEST_F(MainWindowLifetime, TheStartUpSplashIsCentredOnTheWindowsOuterSize) {
+    ASSERT_NE(frmSplash, nullptr);
+    const QSize splash = frmSplash->frameGeometry().size();
+    EXPECT_EQ(frmSplash->pos(), Window->frameGeometry().topLeft() + QPoint((Window->Width() - splash.width()) / 2,
+                                                                            8 + (Window->Height() - splash.height()) / 2));
+}
+
+// About chosen again while its splash still shows: the newer splash replaces the older one, and each
+// goes only when its own fade-out has ended.
+TEST_F(MainWindowLifetime, ASecondAboutReplacesTheSplashAndEachGoesAfterItsOwnFadeOut) {
+    FinishStartUp();
+    Window->imgClosePropertiesCustomClick();
+    QPointer<TfrmSplash> older = frmSplash;
+    Window->imgClosePropertiesCustomClick();
+    QPointer<TfrmSplash> newer = frmSplash;
+    ASSERT_NE(older, newer);
+    Window->SplashFadedOut(older);
+    EXPECT_TRUE(older.isNull()) << "the older splash stays allocated";
+    ASSERT_FALSE(newer.isNull()) << "the newer splash was freed while it showed";
+    EXPECT_EQ(frmSplash, newer.data());
+    Window->SplashFadedOut(newer);
+    EXPECT_TRUE(newer.isNull());
+    EXPECT_EQ(frmSplash, nullptr);
+}
+
+// Without the hook (here: no X display), keys of other applications never show: the command's hint
+// says so where the user looks for them.
+TEST_F(MainWindowLifetime, WithoutTheHookTheCommandsHintSaysWhyOtherApplicationsKeysDoNotShow) {
+    ASSERT_FALSE(Window->Hooked());
+    EXPECT_TRUE(Window->lblCommand->toolTip().contains(QStringLiteral("not seen"))) << Window->lblCommand->toolTip().toStdString();
+    EXPECT_EQ(Window->lblCommand->text(), QStringLiteral("Command"));
 }

@@ -15,6 +15,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "XWindows.h"
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -33,29 +35,7 @@ QString ProgramPath;
 QString XShotPath;
 QString ArtifactFolder;
 
-constexpr int Patience = 15000; // ms the longest step takes at most: About holds its splash for 6 s
 constexpr QSize SplashSize{367, 290};
-
-// Polls the display until the condition holds. QTest::qWaitFor hands each round to the event loop for
-// as long as is left, which here made whole fades pass between two looks.
-bool WaitUntil(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(Patience);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents();
-        QTest::qSleep(10);
-    }
-    return true;
-}
-
-// A window that went away between listing and reading is no failure.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-struct TopWindow {
-    Window Id = 0;
-    QSize Size;
-    QString Name;
-};
 
 class ProgramFadesE2E : public ::testing::Test {
 protected:
@@ -63,7 +43,7 @@ protected:
         if (qEnvironmentVariableIsEmpty("DISPLAY")) return;
         FDisplay = XOpenDisplay(nullptr);
         if (!FDisplay) return;
-        XSetErrorHandler(IgnoreXError);
+        IgnoreXErrors();
         if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) return;
         FWindowManager = new QProcess;
         FWindowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
@@ -100,81 +80,28 @@ protected:
 
     static bool WindowManagerRunning() {
         const Atom check = XInternAtom(FDisplay, "_NET_SUPPORTING_WM_CHECK", False);
-        return ReadCardinal(DefaultRootWindow(FDisplay), check).has_value();
+        return ReadCardinal(FDisplay, DefaultRootWindow(FDisplay), check).has_value();
     }
 
-    static std::optional<unsigned long> ReadCardinal(Window window, Atom property) {
+    static int Opacity(Window window) { return ::Opacity(FDisplay, window); }
+    static std::vector<unsigned long> MotifHints(Window window) {
+        const Atom hints = XInternAtom(FDisplay, "_MOTIF_WM_HINTS", False);
         Atom type = None;
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        std::optional<unsigned long> value;
-        if (XGetWindowProperty(FDisplay, window, property, 0, 1, False, AnyPropertyType, &type, &format, &count,
-                               &after, &data) == Success &&
-            data && count == 1 && format == 32)
-            value = *reinterpret_cast<unsigned long*>(data) & 0xffffffffUL; // Xlib widens 32-bit items to long
-        if (data) XFree(data);
-        return value;
-    }
-
-    static bool Exists(Window window) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const bool found = XGetWindowProperty(FDisplay, window, XA_WM_NAME, 0, 0, False, AnyPropertyType, &type,
-                                              &format, &count, &after, &data) == Success;
-        if (data) XFree(data);
-        return found;
-    }
-
-    // The opacity in the 0..255 steps the program sets it in; a window without the property is opaque.
-    static int Opacity(Window window) {
-        const auto value = ReadCardinal(window, XInternAtom(FDisplay, "_NET_WM_WINDOW_OPACITY", False));
-        return value ? int((*value * 255 + 0x7fffffffUL) / 0xffffffffUL) : 255;
-    }
-
-    // The program's windows on the screen now: those the window manager manages, and those it leaves
-    // alone (menus) among the root's children. Looking no deeper keeps the X server free for the program.
-    std::vector<TopWindow> ProgramWindows() {
-        const Window root = DefaultRootWindow(FDisplay);
-        std::vector<Window> candidates = ManagedWindows();
-        Window rootReturn = 0, parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(FDisplay, root, &rootReturn, &parent, &children, &count)) {
-            candidates.insert(candidates.end(), children, children + count);
-            if (children) XFree(children);
-        }
-        std::vector<TopWindow> found;
-        const Atom pidAtom = XInternAtom(FDisplay, "_NET_WM_PID", False);
-        const unsigned long pid = static_cast<unsigned long>(Program.processId());
-        for (const Window window : candidates) {
-            if (ReadCardinal(window, pidAtom) != pid) continue;
-            XWindowAttributes attributes;
-            if (!XGetWindowAttributes(FDisplay, window, &attributes) || attributes.map_state != IsViewable) continue;
-            char* name = nullptr;
-            XFetchName(FDisplay, window, &name);
-            found.push_back({window, {attributes.width, attributes.height}, QString::fromUtf8(name)});
-            if (name) XFree(name);
-        }
-        return found;
-    }
-
-    static std::vector<Window> ManagedWindows() {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        std::vector<Window> windows;
-        if (XGetWindowProperty(FDisplay, DefaultRootWindow(FDisplay), XInternAtom(FDisplay, "_NET_CLIENT_LIST", False),
-                               0, 1024, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        std::vector<unsigned long> values;
+        if (XGetWindowProperty(FDisplay, window, hints, 0, 5, False, hints, &type, &format, &count, &after, &data) ==
+                Success &&
             data && format == 32) {
-            const auto* ids = reinterpret_cast<const unsigned long*>(data);
-            windows.assign(ids, ids + count);
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            values.assign(items, items + count);
         }
         if (data) XFree(data);
-        return windows;
+        return values;
     }
+    static bool Exists(Window window) { return ::Exists(FDisplay, window); }
+    std::vector<TopWindow> ProgramWindows() { return ProcessWindows(FDisplay, Program.processId()); }
 
     std::optional<TopWindow> Find(const std::function<bool(const TopWindow&)>& which) {
         for (const TopWindow& window : ProgramWindows())
@@ -254,8 +181,9 @@ protected:
     QProcess Program;
     QProcess Screenshot;
 
-private:
     static Display* FDisplay;
+
+private:
     static QProcess* FWindowManager;
 };
 
@@ -307,6 +235,31 @@ TEST_F(ProgramFadesE2E, StartsThroughItsSplashShowsItForAboutAndClosesCleanly) {
     ASSERT_TRUE(Program.waitForFinished(Patience));
     EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Program.exitCode(), 0);
+}
+
+// The window manager is asked for a title and a fixed frame only: no menu, no buttons, no resizing.
+// A close request that comes from it all the same (openbox keeps its close button whatever a window
+// asks, and Alt+F4) fades the window out like the close button.
+TEST_F(ProgramFadesE2E, TheWindowManagerIsAskedForATitleAndAFixedFrameAndItsCloseFadesTheWindowOut) {
+    std::optional<TopWindow> main;
+    ASSERT_TRUE(WaitUntil([&] { return (main = MainWindow()) && Opacity(main->Id) == 255 && !Splash(); }));
+    // flags (functions, decorations), functions (move), decorations (border, title)
+    EXPECT_EQ(MotifHints(main->Id), (std::vector<unsigned long>{0x3, 0x4, 0xA, 0, 0}));
+
+    RequestClose(FDisplay, main->Id);
+    std::vector<int> course{255};
+    ASSERT_TRUE(WaitUntil([&] {
+        if (Program.state() == QProcess::NotRunning) return true;
+        if (!Exists(main->Id)) return false;
+        const int opacity = Opacity(main->Id);
+        if (course.back() != opacity) course.push_back(opacity);
+        return false;
+    }));
+    EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(Program.exitCode(), 0);
+    EXPECT_TRUE(std::is_sorted(course.begin(), course.end(), std::greater<>())) << Listed(course);
+    EXPECT_TRUE(std::any_of(course.begin(), course.end(), [](int v) { return v > 0 && v < 255; }))
+        << "closed without fading: " << Listed(course);
 }
 
 int main(int argc, char** argv) {

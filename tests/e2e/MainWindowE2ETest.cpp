@@ -2,6 +2,9 @@
 // the focus, real key events are injected with XTest, and the test reads what the window shows.
 // Run by run-e2e.sh, which gives it a virtual display of its own.
 #include "AL_ZoomImg.h"
+#include "DisplayRecorder.h"
+#include "KeyState.h"
+#include "VirtualKeys.h"
 #include "DesignFonts.h"
 #include "PictureImage.h"
 #include "animator.h"
@@ -62,9 +65,24 @@ protected:
         QProcess search;
         search.start(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Key target$"});
         ASSERT_TRUE(search.waitForFinished(Patience));
-        const QString id = QString::fromLatin1(search.readAllStandardOutput()).split('\n').value(0);
-        ASSERT_FALSE(id.isEmpty());
+        FTargetId = QString::fromLatin1(search.readAllStandardOutput()).split('\n').value(0);
+        ASSERT_FALSE(FTargetId.isEmpty());
+        FocusKeyTarget();
+    }
+    void FocusKeyTarget() { FocusWindow(FTargetId); }
+    // The keyboard to the main window, as a window manager gives it to the window the user clicks.
+    void FocusMainWindow() {
+        FocusWindow(QString::number(Window->winId()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get(), Patience));
+    }
+    static void FocusWindow(const QString& id) {
         ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", "--sync", id}), 0);
+    }
+
+    // A key going down or up, processed by the X server before this returns.
+    static void Send(KeySym key, bool down) {
+        XTestFakeKeyEvent(FInjector, XKeysymToKeycode(FInjector, key), down, 0);
+        XSync(FInjector, False);
     }
 
     // A key going down and up as the keyboard would send it, wherever the focus is.
@@ -97,6 +115,7 @@ protected:
 private:
     static Display* FInjector;
     QString FTyped;
+    QString FTargetId;
 };
 
 Display* MainWindowE2E::FInjector = nullptr;
@@ -137,8 +156,7 @@ TEST_F(MainWindowE2E, KeysReachTheOtherWindowUnchanged) {
 
 // A modifier seen twice would be switched on and off again at once.
 TEST_F(MainWindowE2E, AKeyTypedIntoTheMainWindowIsShownOnce) {
-    Window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get(), Patience));
+    FocusMainWindow();
     Press(XK_Control_L);
     Press(XK_z);
     ASSERT_TRUE(WaitForKey(QStringLiteral("Z")));
@@ -164,8 +182,7 @@ TEST_P(RightAltTapE2E, TappedRightAltThenBIsTheBeaconAndASecondTapSwitchesItOff)
         Window->imgFormSizeClick();
         Press(XK_s); // a command whose panel has a picture: the viewer shows it and takes the focus
         ASSERT_TRUE(QTest::qWaitFor([this] { return Window->Viewer()->isVisible(); }, Patience));
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get(), Patience));
+        FocusMainWindow();
         Window->Viewer()->setFocus();
         ASSERT_TRUE(Window->Viewer()->hasFocus());
     }
@@ -184,6 +201,76 @@ TEST_P(RightAltTapE2E, TappedRightAltThenBIsTheBeaconAndASecondTapSwitchesItOff)
 
 INSTANTIATE_TEST_SUITE_P(Focus, RightAltTapE2E,
                          ::testing::Values(TKeysGoTo::OtherApplication, TKeysGoTo::PanelViewer));
+
+struct TKeyAction {
+    KeySym Key;
+    bool Down;
+};
+
+// Modifiers tapped, held across keys, and pressed on both sides, with the keys between them.
+const std::vector<TKeyAction> RecordedKeys = [] {
+    std::vector<TKeyAction> actions;
+    auto tap = [&](KeySym key) {
+        actions.push_back({key, true});
+        actions.push_back({key, false});
+    };
+    tap(XK_Control_L), tap(XK_z);
+    actions.push_back({XK_Shift_R, true});
+    tap(XK_a), tap(XK_b);
+    actions.push_back({XK_Shift_R, false});
+    tap(XK_b), tap(XK_Alt_L), tap(XK_x), tap(XK_Alt_L), tap(XK_Next);
+    actions.push_back({XK_Shift_L, true});
+    actions.push_back({XK_Control_L, true});
+    tap(XK_s);
+    actions.push_back({XK_Control_L, false});
+    actions.push_back({XK_Shift_L, false});
+    tap(XK_z), tap(XK_Control_R), tap(XK_Shift_L), tap(XK_p);
+    return actions;
+}();
+
+quint16 SidedModifier(KeySym key) {
+    switch (key) {
+    case XK_Shift_L: return VK_LSHIFT;
+    case XK_Shift_R: return VK_RSHIFT;
+    case XK_Control_L: return VK_LCONTROL;
+    case XK_Control_R: return VK_RCONTROL;
+    default: return 0;
+    }
+}
+
+TEST_F(MainWindowE2E, WhatIsShownDependsOnTheKeysAloneNotOnHowFarBehindTheWindowIs) {
+    std::vector<std::vector<TShown>> runs;
+    for (const bool backlog : {false, true}) {
+        SCOPED_TRACE(backlog ? "all keys typed before the window takes any" : "each key taken before the next");
+        TDisplayRecorder recorder(Window.get());
+        size_t displayed = 0;
+        for (const TKeyAction& action : RecordedKeys) {
+            Send(action.Key, action.Down);
+            if (backlog || !action.Down) continue;
+            // Shift and Ctrl go to the modifier set only, which asks the key state; the others are shown.
+            if (const quint16 sided = SidedModifier(action.Key)) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return KeyStateTable().IsDown(sided); }, Patience));
+            } else {
+                ++displayed;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.Shown.size() == displayed; }, Patience));
+            }
+        }
+        if (backlog) {
+            ASSERT_EQ(runs.size(), 1u);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.Shown.size() == runs[0].size(); }, Patience));
+        }
+        runs.push_back(recorder.Shown);
+        // A fresh window for the second run: its modifier set starts empty again.
+        Window.reset();
+        Window = std::make_unique<TfrmVortal_Kes_Commands>();
+        Window->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Window->AlphaBlendValue() == 255; }, Patience));
+        FocusKeyTarget();
+    }
+    EXPECT_EQ(runs[1], runs[0]);
+    ASSERT_FALSE(runs[0].empty());
+    EXPECT_EQ(runs[0][0].Command, QStringLiteral("Time accelerate")) << "left Ctrl tapped, then Z";
+}
 
 TEST_F(MainWindowE2E, ExpandedTheCommandsPanelPictureShows) {
     Window->imgFormSizeClick();

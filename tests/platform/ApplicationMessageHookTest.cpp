@@ -207,3 +207,32 @@ TEST_F(ApplicationMessageHook, WithoutAHookKeysStillReachThePreviewAndTheControl
     EXPECT_EQ(Seen(Window.Received), (std::vector<TSeen>{{WM_KEYDOWN, 'Z'}, {WM_KEYUP, 'Z'}}));
     EXPECT_EQ(Window.Edit->text(), "z");
 }
+
+// A thread that reads the keyboard may be far ahead of the queue: the key state must follow the
+// messages as they are taken, so that each is seen with the keys that were down when it was made.
+TEST_F(ApplicationMessageHook, KeysPostedFromElsewhereFeedTheKeyStateInTheOrderOfTheQueue) {
+    std::vector<bool> shiftDownAtEach;
+    Action = [&](MSG&, bool&) { shiftDownAtEach.push_back(Keys.IsDown(VK_RSHIFT)); };
+    std::thread reader([this] {
+        PostKeyMessage(&Window, WM_KEYDOWN, 'A', 0, 'A', true);
+        PostKeyMessage(&Window, WM_KEYDOWN, VK_SHIFT, 0, VK_RSHIFT, true);
+        PostKeyMessage(&Window, WM_KEYDOWN, 'B', 0, 'B', true);
+        PostKeyMessage(&Window, WM_USER + 300, 0, 0, VK_RSHIFT, false);
+        PostKeyMessage(&Window, WM_KEYDOWN, 'C', 0, 'C', true);
+    });
+    reader.join();
+    EXPECT_FALSE(Keys.IsDown(VK_RSHIFT)) << "taken in before its message";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(shiftDownAtEach, (std::vector<bool>{false, true, true, false, false}));
+    EXPECT_EQ(GetAsyncKeyState(VK_RSHIFT), 1);
+    EXPECT_TRUE(Keys.IsDown('C'));
+}
+
+TEST_F(ApplicationMessageHook, AKeyPostedFromElsewhereFeedsTheKeyStateEvenWithoutAHook) {
+    SetApplicationMessageHook({});
+    PostKeyMessage(&Window, WM_KEYDOWN, VK_CONTROL, 0, VK_RCONTROL, true);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(Keys.IsDown(VK_RCONTROL));
+    EXPECT_TRUE(Keys.IsDown(VK_CONTROL));
+    EXPECT_EQ(Seen(Window.Received), (std::vector<TSeen>{{WM_KEYDOWN, VK_CONTROL}}));
+}

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr quint8 XZ = 52, XA = 38, XShiftR = 62, XKp5 = 84;
+constexpr UINT HookMessage = WM_USER + 300;
 
 QByteArray displayName; // empty: no X server, every test skips
 
@@ -36,7 +37,8 @@ protected:
         ASSERT_NE(Injector, nullptr);
         FPreviousKeys = SetKeyStateTable(&State);
         SetApplicationMessageHook([this](MSG& msg, bool&) {
-            Seen.push_back(msg);
+            // The hook's releases carry no key; only the key state takes them.
+            if (msg.message != HookMessage) Seen.push_back(msg);
             if (OnMessage) OnMessage();
         });
         Window.resize(200, 100);
@@ -46,7 +48,7 @@ protected:
         // Qt may count itself active while the server's focus merely follows the pointer into it.
         XSetInputFocus(Injector, Window.winId(), RevertToPointerRoot, CurrentTime);
         XSync(Injector, False);
-        ASSERT_TRUE(SetHook(&Window, WM_USER + 300));
+        ASSERT_TRUE(SetHook(&Window, HookMessage));
     }
     void TearDown() override {
         if (!Injector) return;
@@ -70,6 +72,7 @@ protected:
         XSync(Injector, False);
     }
 
+    // The key-downs of vk, from the window and from the hook alike.
     size_t KeyDowns(WPARAM vk) const {
         return size_t(std::count_if(Seen.begin(), Seen.end(), [vk](const MSG& m) {
             return m.message == WM_KEYDOWN && m.wParam == vk;
@@ -113,6 +116,37 @@ TEST_F(OwnWindowKeys, AKeyTypedIntoTheWindowIsSeenOnceAndAKeyElsewhereToo) {
     EXPECT_EQ(KeyDowns('A'), 1u);
     const auto z = std::find_if(Seen.begin(), Seen.end(), [](const MSG& m) { return m.wParam == 'Z'; });
     EXPECT_EQ(KeystrokeOf(z->lParam).ScanCode, 0x2C);
+}
+
+// The server holds every other client, the hook among them, while the test grabs it: the key is
+// delivered to the window and the focus moves on before the hook can learn anything about the key.
+TEST_F(OwnWindowKeys, AKeyIsJudgedByWhereTheServerDeliveredItNotByWhereTheFocusWentSince) {
+    XGrabServer(Injector);
+    Tap(XZ);
+    FocusAnotherWindow();
+    XUngrabServer(Injector);
+    XSync(Injector, False);
+    Tap(XA);
+    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KeyDowns('Z'), 1u);
+    EXPECT_EQ(KeyDowns('A'), 1u);
+}
+
+// With the focus following the pointer, the key goes to the window under it.
+TEST_F(OwnWindowKeys, WhenTheFocusFollowsThePointerTheWindowUnderItHasTheKey) {
+    XSetInputFocus(Injector, PointerRoot, RevertToPointerRoot, CurrentTime);
+    const QPoint inside = Window.mapToGlobal(QPoint(10, 10));
+    XWarpPointer(Injector, None, DefaultRootWindow(Injector), 0, 0, 0, 0, inside.x(), inside.y());
+    XSync(Injector, False);
+    Tap(XZ);
+    XWarpPointer(Injector, None, DefaultRootWindow(Injector), 0, 0, 0, 0, 600, 400);
+    XSync(Injector, False);
+    Tap(XA);
+    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1 && KeyDowns('Z') >= 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KeyDowns('Z'), 1u);
+    EXPECT_EQ(KeyDowns('A'), 1u);
 }
 
 TEST_F(OwnWindowKeys, TheWindowsKeysTellLeftFromRightAndTheKeypadFromTheEditingKeys) {

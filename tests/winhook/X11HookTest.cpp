@@ -14,11 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <unistd.h>
 #include <vector>
 
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -27,16 +25,18 @@ namespace {
 
 constexpr quint8 XZ = 52, XA = 38, XR = 27, XShiftR = 62, XControlL = 37, XPrior = 112, XF10 = 76, XKp5 = 84;
 
-// The window the hook posts to: records every key message.
+// The window the hook posts to: records the key-downs, and apart from them the other messages.
 class TReceiver : public QObject {
 public:
     std::vector<MSG> Keys;
+    std::vector<MSG> Others;
     std::function<void()> OnMessage;
 
 protected:
     void customEvent(QEvent* e) override {
         if (e->type() != TMessageEvent::Type()) return;
-        Keys.push_back(static_cast<TMessageEvent*>(e)->Msg());
+        const MSG& msg = static_cast<TMessageEvent*>(e)->Msg();
+        (msg.message == WM_KEYDOWN ? Keys : Others).push_back(msg);
         if (OnMessage) OnMessage();
     }
 };
@@ -68,8 +68,7 @@ protected:
         Injector = XOpenDisplay(DisplayName.constData());
         ASSERT_NE(Injector, nullptr);
         FPreviousKeys = SetKeyStateTable(&State);
-        Foreign = MakeWindow(1); // a window of some other process
-        Own = MakeWindow(getpid());
+        Foreign = MakeWindow(); // a window of another client
         Focus(Foreign);
     }
     void TearDown() override {
@@ -77,16 +76,12 @@ protected:
         FreeHook();
         XTestFakeKeyEvent(Injector, XShiftR, False, 0);
         XDestroyWindow(Injector, Foreign);
-        XDestroyWindow(Injector, Own);
         XCloseDisplay(Injector);
         SetKeyStateTable(FPreviousKeys);
     }
 
-    unsigned long MakeWindow(long pid) {
+    unsigned long MakeWindow() {
         Window w = XCreateSimpleWindow(Injector, DefaultRootWindow(Injector), 0, 0, 100, 100, 0, 0, 0);
-        Atom pidAtom = XInternAtom(Injector, "_NET_WM_PID", False);
-        XChangeProperty(Injector, w, pidAtom, XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(&pid), 1);
         XMapWindow(Injector, w);
         XSync(Injector, False);
         return w;
@@ -122,7 +117,7 @@ protected:
     static inline QProcess* Server = nullptr;
     static inline QByteArray DisplayName;
     Display* Injector = nullptr;
-    unsigned long Foreign = 0, Own = 0;
+    unsigned long Foreign = 0;
     TKeyStateTable State;
     TReceiver Receiver;
 
@@ -150,46 +145,23 @@ TEST_F(X11Hook, PostsTheKeysOfAnotherWindowAsKeyDowns) {
     EXPECT_FALSE(prior.WasDown);
 }
 
-TEST_F(X11Hook, KeepsTheKeyStateOfLeftAndRight) {
+TEST_F(X11Hook, FeedsTheKeyStateOfLeftAndRightAsItsMessagesAreTaken) {
     ASSERT_TRUE(SetHook(&Receiver, WM_USER + 300));
     Press(XShiftR);
     ASSERT_TRUE(WaitForKeys(1));
     EXPECT_TRUE(State.IsDown(VK_RSHIFT));
     EXPECT_FALSE(State.IsDown(VK_LSHIFT));
     Release(XShiftR);
-    Tap(XA); // the hook reads in order: once A is here, the release has been seen
+    Tap(XA); // the hook reads in order: once A is here, the release has been taken
     ASSERT_TRUE(WaitForKeys(2));
     EXPECT_FALSE(State.IsDown(VK_RSHIFT));
     EXPECT_EQ(GetAsyncKeyState(VK_RSHIFT), 1);
-}
-
-TEST_F(X11Hook, LeavesKeysTypedIntoTheProgramsOwnWindowsAlone) {
-    ASSERT_TRUE(SetHook(&Receiver, WM_USER + 300));
-    Focus(Own);
-    Tap(XZ);
-    Tap(XShiftR);
-    EXPECT_TRUE(FreeHook()); // delivers what went down before
-    QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(Receiver.Keys.empty());
-    // Nor fed the key state: the window's own key messages do that.
-    EXPECT_EQ(GetAsyncKeyState(VK_RSHIFT), 0);
-}
-
-TEST_F(X11Hook, TakesTheWindowUnderThePointerWhenTheFocusFollowsIt) {
-    ASSERT_TRUE(SetHook(&Receiver, WM_USER + 300));
-    XSetInputFocus(Injector, PointerRoot, RevertToPointerRoot, CurrentTime);
-    XWarpPointer(Injector, None, DefaultRootWindow(Injector), 0, 0, 0, 0, 50, 50);
-    XRaiseWindow(Injector, Own);
-    XSync(Injector, False);
-    Tap(XZ);
-    // Freed before the other window comes up, so that it cannot be the one that judges Z.
-    EXPECT_TRUE(FreeHook());
-    XRaiseWindow(Injector, Foreign);
-    XSync(Injector, False);
-    ASSERT_TRUE(SetHook(&Receiver, WM_USER + 300));
-    Tap(XA);
-    ASSERT_TRUE(WaitForKeys(1));
-    EXPECT_EQ(KeyCodes(), (std::vector<WPARAM>{'A'}));
+    // Releases come as the hook's own messages, which carry no key to show.
+    ASSERT_GE(Receiver.Others.size(), 1u);
+    EXPECT_EQ(Receiver.Others[0].message, UINT(WM_USER + 300));
+    EXPECT_EQ(Receiver.Others[0].wParam, 0u);
+    EXPECT_TRUE(KeystrokeOf(Receiver.Others[0].lParam).Released);
+    EXPECT_EQ(KeystrokeOf(Receiver.Others[0].lParam).ScanCode, 0x36);
 }
 
 TEST_F(X11Hook, DeliversKeysThatWentDownBeforeItWasFreed) {
