@@ -23,6 +23,17 @@ quint64 NowMs() {
     return quint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// Xlib reports errors through one handler per process, whose default ends the process. Ours are
+// expected (a mailbox that went with the program's connection while keys were on their way) and are
+// ignored; other connections keep the handler they had.
+std::atomic<Display*> watchedDisplay = nullptr;
+XErrorHandler previousHandler = nullptr;
+
+int IgnoreOurErrors(Display* display, XErrorEvent* error) {
+    if (display == watchedDisplay.load()) return 0;
+    return previousHandler ? previousHandler(display, error) : 0;
+}
+
 } // namespace
 
 std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window, UINT hookMessage,
@@ -72,7 +83,14 @@ TX11KeyboardWatcher::TX11KeyboardWatcher(Display* display, int xiOpcode, int xkb
                                          int delayMs, int intervalMs)
     : FDisplay(display), FXiOpcode(xiOpcode), FXkbEventBase(xkbEventBase), FWindow(window),
       FHookMessage(hookMessage), FMailbox(mailbox), FNumLockMask(XkbKeysymToModifiers(display, XK_Num_Lock)),
-      FKeys([this](const THookKey& key) { Deliver(key); }, delayMs, intervalMs) {}
+      FKeys([this](const THookKey& key) { Deliver(key); }, delayMs, intervalMs) {
+    static const bool handlerInstalled = [] {
+        previousHandler = XSetErrorHandler(IgnoreOurErrors);
+        return true;
+    }();
+    Q_UNUSED(handlerInstalled);
+    watchedDisplay = display;
+}
 
 TX11KeyboardWatcher::~TX11KeyboardWatcher() {
     if (FThread.joinable()) {
@@ -87,6 +105,7 @@ TX11KeyboardWatcher::~TX11KeyboardWatcher() {
         Mail(TX11KeyMailbox::EndOfKeys());
         XSync(FDisplay, False);
     }
+    watchedDisplay = nullptr;
     XCloseDisplay(FDisplay);
 }
 

@@ -143,10 +143,14 @@ TEST_F(ProgramStartE2E, WhenTheKeyboardCannotBeWatchedItGoesOnAndSaysSo) {
     EXPECT_EQ(lines.size(), 1) << StandardError().toStdString();
 }
 
-// Says it supports activation requests and never acts on one: every activation is refused.
+// Says it supports activation requests and never acts on one: every activation is refused, and the
+// keyboard stays with a window of its own.
 void ClaimToBeAWindowManagerThatIgnoresActivation(Display* x) {
     const Window root = DefaultRootWindow(x);
     const Window check = XCreateSimpleWindow(x, root, 0, 0, 1, 1, 0, 0, 0);
+    XMapWindow(x, check);
+    XSync(x, False);
+    XSetInputFocus(x, check, RevertToParent, CurrentTime);
     for (Window w : {root, check})
         XChangeProperty(x, w, XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False), XA_WINDOW, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&check), 1);
