@@ -38,6 +38,14 @@ visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/nul
 two_windows() { [ "$(visible_windows | wc -l)" -eq 2 ]; }
 wait_until two_windows || fail "the main window and its splash did not appear"
 
+# The sizes of the pictures in a window's _NET_WM_ICON: each is its width, its height and its pixels.
+icon_sizes() {
+  xprop -len 16000000 -notype -f _NET_WM_ICON 32c -id "$1" _NET_WM_ICON |
+    sed 's/^[^=]*=//' | tr ',' '\n' |
+    awk 'skip > 0 { skip--; next } !width { width = $1; next } { print width "x" $1; skip = width * $1; width = 0 }' |
+    sort -n | tr '\n' ' '
+}
+
 # Held still, so that the splash cannot go away while its properties are read.
 kill -STOP "$program_pid"
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
@@ -45,18 +53,20 @@ for window in $(visible_windows); do
   name=$(xprop -id "$window" WM_NAME)
   wm_class=$(xprop -id "$window" WM_CLASS)
   [[ $wm_class == *", \"$class\"" ]] || fail "window $window ($name) has $wm_class, not the class \"$class\" of the menu entry"
-  sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
-  [ "$sizes" = "Icon (16 x 16) Icon (256 x 256) Icon (32 x 32) Icon (48 x 48) " ] ||
-    fail "window $window ($name) carries the icon sizes '$sizes'"
+  sizes=$(icon_sizes "$window")
+  [ "$sizes" = "16x16 32x32 48x48 256x256 " ] || fail "window $window ($name) carries the icon sizes '$sizes'"
 done
 kill -CONT "$program_pid"
 
-main=$(xdotool search --onlyvisible --pid "$program_pid" --name "Vortal Kestrova")
+# The main window by its caption; the program may give it a new native window while it hands over.
+main_window() { xdotool search --onlyvisible --pid "$program_pid" --name "Vortal Kestrova" 2>/dev/null | head -n 1; }
 # The splash has handed over and gone, and the main window has faded in: no opacity below the maximum.
 faded_in() {
   [ "$(visible_windows | wc -l)" -eq 1 ] || return 1
+  main=$(main_window)
+  [ -n "$main" ] || return 1
   local opacity
-  opacity=$(xprop -id "$main" _NET_WM_WINDOW_OPACITY)
+  opacity=$(xprop -id "$main" _NET_WM_WINDOW_OPACITY 2>&1)
   [[ $opacity == *"not found"* || $opacity == *"= 4294967295" ]]
 }
 wait_until faded_in || fail "the main window did not fade in"
@@ -67,7 +77,10 @@ target=$(xdotool search --sync --onlyvisible --name "^Key target$" | head -n 1)
 xdotool windowfocus --sync "$target"
 
 # What the main window shows, saved as $1 once the same picture comes twice in a row.
-settled_shot() { "$xshot" "$1.previous" "$main" && "$xshot" "$1" "$main" && cmp -s "$1.previous" "$1"; }
+settled_shot() {
+  "$xshot" "$1.previous" "$main" 2>>"$out/xshot.log" && "$xshot" "$1" "$main" 2>>"$out/xshot.log" &&
+    cmp -s "$1.previous" "$1"
+}
 shows_other_than() { settled_shot "$1" && ! cmp -s "$1" "$2"; }
 shows_same_as() { settled_shot "$1" && cmp -s "$1" "$2"; }
 typed() { [ "$(tail -n 1 "$out/typed.txt")" = "$1" ]; }
