@@ -48,6 +48,7 @@ icon_sizes() {
 
 # Held still, so that the splash cannot go away while its properties are read.
 kill -STOP "$program_pid"
+two_windows || fail "the splash went away before the program was held"
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 for window in $(visible_windows); do
   name=$(xprop -id "$window" WM_NAME)
