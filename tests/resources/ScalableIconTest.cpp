@@ -1,8 +1,8 @@
 // The desktop takes the icon at every size from the SVG drawing and the fixed sizes from the PNG
 // pictures; both come from one piece of artwork and must not drift apart when only one is redrawn.
 
-#include "support/PixelsApart.h"
 #include "Resources.h"
+#include "support/PixelsApart.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,7 +14,8 @@ namespace {
 TEST(ScalableIcon, DrawsTheLargestIconPicture) {
     QSvgRenderer drawing(QStringLiteral(KES_SCALABLE_ICON_FILE));
     ASSERT_TRUE(drawing.isValid());
-    const QImage picture = QImage::fromData(LoadResource("ICON_256"), "PNG").convertToFormat(QImage::Format_ARGB32);
+    const QImage picture =
+        QImage::fromData(LoadResource("ICON_256"), "PNG").convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(picture.size(), QSize(256, 256));
 
     QImage rendered(picture.size(), QImage::Format_ARGB32);
