@@ -24,7 +24,8 @@ dpkg-deb --extract "$deb" "$root"
 
 entry=$(echo "$root"/usr/share/applications/*.desktop)
 echo "== desktop-file-validate"
-desktop-file-validate "$entry"
+report=$(desktop-file-validate "$entry") || { echo "$report"; fail "the menu entry is not valid"; }
+echo "${report:-$(basename "$entry"): no errors, no warnings, no hints}"
 echo "== appstreamcli validate"
 # Offline: the home page and the screenshot are on the project's web site.
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
@@ -36,12 +37,12 @@ program="$root/usr/bin/$(key Exec)"
 [ -x "$program" ] || fail "the menu entry's Exec=$(key Exec) is not in /usr/bin"
 for size in 16 32 48 256; do
   icon="$root/usr/share/icons/hicolor/${size}x$size/apps/$(key Icon).png"
-  file "$icon" | grep -q "PNG image data, $size x $size," || fail "no $size x $size icon $icon"
+  [[ $(file "$icon") == *"PNG image data, $size x $size,"* ]] || fail "no $size x $size icon $icon"
 done
-file "$root/usr/share/icons/hicolor/scalable/apps/$(key Icon).svg" | grep -q "SVG" || fail "no scalable icon"
+[[ $(file "$root/usr/share/icons/hicolor/scalable/apps/$(key Icon).svg") == *"SVG"* ]] || fail "no scalable icon"
 
 # The program finds its own libraries in the package, never in the build folder.
-readelf --dynamic "$program" | grep -q 'RUNPATH.*\[\$ORIGIN/\.\./lib/' || fail "the program's RUNPATH is not relative"
+[[ $(readelf --dynamic "$program") == *"(RUNPATH)"*"[\$ORIGIN/../lib/"* ]] || fail "the program's RUNPATH is not relative"
 if grep -rl --binary-files=binary "$PWD" "$root" >/dev/null; then fail "a file refers to the build folder"; fi
 libraries=$(ldd "$program")
 if grep -q "not found" <<<"$libraries"; then echo "$libraries"; fail "a library is missing"; fi
