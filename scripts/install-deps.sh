@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
+#   install-deps.sh [more packages...]    also those a script of its own needs (packaging, checks)
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev
   libx11-dev libxi-dev libxtst-dev libxext-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox
   fonts-wine fonts-dejavu-core
   g++-mingw-w64-x86-64
+  "$@"
 )
 
 missing=()

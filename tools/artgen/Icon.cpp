@@ -1,13 +1,16 @@
 #include "Icon.h"
 
 #include "ArtCanvas.h"
+#include "ClipCuttingDevice.h"
 #include "HelicopterLivery.h"
 #include "HelicopterShape.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -78,13 +81,9 @@ void PaintTinyHelicopter(QPainter& p) {
     p.restore();
 }
 
-} // namespace
-
-QImage MakeIcon(int size) {
-    QImage canvas = art::NewCanvas({size, size});
-    QPainter p;
-    art::BeginSmooth(p, canvas);
-    p.scale(size / 256.0, size / 256.0);
+// Everything on the 256 grid: the raster sizes scale the painter down to their pixels, the scalable icon
+// keeps the grid as its view box.
+void PaintIcon(QPainter& p, int size) {
     // Below 64 pixels the livery turns to mud; a white silhouette keeps the shape.
     const bool small = size < 64;
     PaintBadge(p, small);
@@ -107,5 +106,34 @@ QImage MakeIcon(int size) {
     p.restore();
 
     if (size >= 48) PaintKeyCap(p);
+}
+
+} // namespace
+
+QImage MakeIcon(int size) {
+    QImage canvas = art::NewCanvas({size, size});
+    QPainter p;
+    art::BeginSmooth(p, canvas);
+    p.scale(size / 256.0, size / 256.0);
+    PaintIcon(p, size);
     return canvas;
+}
+
+QByteArray MakeScalableIcon() {
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize({256, 256});
+    generator.setViewBox(QRect(0, 0, 256, 256));
+    generator.setTitle(QStringLiteral("Vortal Kestrova - ShortCuts"));
+    QPainter target(&generator);
+    // The aircraft is clipped to its badge.
+    ClipCuttingDevice cutter(target, {256, 256});
+    QPainter p(&cutter);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // Drawn as the largest raster size, which the desktop scales it from.
+    PaintIcon(p, 256);
+    p.end();
+    target.end();
+    return svg.data();
 }

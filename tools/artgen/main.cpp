@@ -10,6 +10,7 @@
 #include "WindowPictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -54,6 +55,11 @@ std::vector<Output> AllOutputs() {
     return outputs;
 }
 
+int CannotWrite(const QString& file) {
+    std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -70,16 +76,15 @@ int main(int argc, char** argv) {
         const QString file = root.filePath(out.path);
         const QImage picture = out.make();
         QDir().mkpath(QFileInfo(file).path());
-        if (!picture.save(file, "PNG")) {
-            std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
-            return 1;
-        }
+        if (!picture.save(file, "PNG")) return CannotWrite(file);
         drawn.insert(QFileInfo(file).completeBaseName(), picture);
         std::printf("%s\n", qPrintable(file));
     }
-    if (args.size() == 3 && !MakePreviewSheet(drawn).save(args[2], "PNG")) {
-        std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(args[2]));
-        return 1;
-    }
+    // The desktop's icon theme also takes the icon as a drawing that scales to any size.
+    QFile scalable(root.filePath(QStringLiteral("icon/ICON.svg")));
+    if (!scalable.open(QIODevice::WriteOnly) || scalable.write(MakeScalableIcon()) < 0 || !scalable.flush())
+        return CannotWrite(scalable.fileName());
+    std::printf("%s\n", qPrintable(scalable.fileName()));
+    if (args.size() == 3 && !MakePreviewSheet(drawn).save(args[2], "PNG")) return CannotWrite(args[2]);
     return 0;
 }
