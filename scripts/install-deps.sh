@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
+#   scripts/install-deps.sh          the build and the test suite
+#   scripts/install-deps.sh --wine   and Wine, for the Windows hook's test (tests/winhook/wine/run.sh)
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   g++-mingw-w64-x86-64
 )
+if [ "${1:-}" = "--wine" ]; then packages+=(wine wine64); fi
 
 missing=()
 for p in "${packages[@]}"; do
