@@ -79,5 +79,4 @@ constexpr std::uint16_t VK_OEM_4 = 0xDB;      // [{
 constexpr std::uint16_t VK_OEM_5 = 0xDC;      // \|
 constexpr std::uint16_t VK_OEM_6 = 0xDD;      // ]}
 constexpr std::uint16_t VK_OEM_7 = 0xDE;      // '"
-constexpr std::uint16_t VK_OEM_102 =
-    0xE2; // the ISO keyboard's key between left Shift and Z; \| on the US layout
+constexpr std::uint16_t VK_OEM_102 = 0xE2;    // \| of the ISO keyboard, between left Shift and Z

@@ -20,6 +20,7 @@
 #include <X11/keysym.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -202,6 +203,10 @@ struct TLayoutCase {
     const char* Layout;
     const char* TypedLetters; // what the layout types for the four letter keys below
 };
+
+void PrintTo(const TLayoutCase& c, std::ostream* out) {
+    *out << c.Layout;
+}
 
 class KeyboardLayoutE2E : public MainWindowE2E, public ::testing::WithParamInterface<TLayoutCase> {
 protected:

@@ -104,8 +104,9 @@ protected:
         QProcess activate;
         activate.setProcessChannelMode(QProcess::MergedChannels);
         activate.start(QStringLiteral("xdotool"), {"windowactivate", "--sync", id});
-        if (!activate.waitForFinished(Patience) || activate.exitCode() != 0)
+        if (!activate.waitForFinished(Patience) || activate.exitCode() != 0) {
             ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", "--sync", id}), 0);
+        }
         ASSERT_GE(Target.WaitForLine(0, Is("focus")), 0);
     }
 

@@ -15,10 +15,11 @@ cmake --build "$build" --target winhook_wine_tests
 
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix"
+mkdir "$WINEPREFIX"
 export WINEDEBUG=-all
 # No prompts to install Mono or Gecko, which the test's programs do not need.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
-# The prefix is made once; a persistent Wine server then serves every test program of the run.
-"$root/tests/e2e/run-e2e.sh" bash -c 'wineboot -i && wineserver -p && exec "$0" "$@"' \
+# One persistent Wine server serves the whole run; the prefix is made once, before the first test.
+"$root/tests/e2e/run-e2e.sh" bash -c 'wineserver -p && wineboot -i && exec "$0" "$@"' \
     "$build/tests/winhook/wine/winhook_wine_tests" "$programs" "$@"
