@@ -79,7 +79,7 @@ protected:
         ASSERT_NE(FInjector, nullptr);
         ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout}), 0);
         ASSERT_TRUE(Target.Start({Program("TypingWindow.exe"), TargetTitle}));
-        FocusTarget();
+        ASSERT_NO_FATAL_FAILURE(FocusTarget());
         ASSERT_TRUE(Recorder.Start({Program("KeyRecorder.exe"), Program("winhook.dll")}));
         ASSERT_EQ(Recorder.WaitForLine(0, Is("set 1")), 0) << "SetHook failed";
         FRecorderRead = 1;
@@ -175,10 +175,6 @@ class WineHookLayouts : public WineHook, public ::testing::WithParamInterface<co
 protected:
     void SetUp() override { StartWith(GetParam()); }
 };
-
-} // namespace
-
-namespace {
 
 // Where Wine 8 cannot tell a key's place. Under German it gives the keys of ß, ü, ö, ä and AltGr
 // scan codes that no key has (0x60 and up), so the hook can pass on only the virtual key that the
