@@ -97,8 +97,8 @@ TEST_F(HookKeys, ReadsTheKeypadWithTheNumLockOfTheMomentAndReleasesWhatWentDown)
 }
 
 TEST_F(HookKeys, IgnoresKeysTheLayoutDoesNotKnow) {
-    Keys.Press(94, false, false, 0);
-    Keys.Release(94);
+    Keys.Press(93, false, false, 0);
+    Keys.Release(93);
     EXPECT_TRUE(Posted.empty());
 }
 
