@@ -17,14 +17,15 @@ bool IsDown(const quint8* keyState, quint16 vk) {
     return keyState[vk] & 0x80;
 }
 
-// What Ctrl makes of a key: the control characters of the letters and of [ \ ], line feed for Enter
-// and delete for Backspace; other keys type nothing with Ctrl.
+// What Ctrl makes of a key: the control characters of the letters and of [ \ ] (either \ key), line
+// feed for Enter and delete for Backspace; other keys type nothing with Ctrl.
 char ControlCharacter(quint16 vk, char normal) {
     if (vk >= 'A' && vk <= 'Z') return char(vk - 'A' + 1);
     switch (vk) {
     case VK_OEM_4:
     case VK_OEM_5:
     case VK_OEM_6:
+    case VK_OEM_102:
         return char(normal - 0x40);
     case VK_RETURN:
         return '\n';

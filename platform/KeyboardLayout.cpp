@@ -7,11 +7,11 @@
 namespace {
 
 struct TKeyCap {
-    quint8 XKeyCode;
-    quint16 VK;           // with Num Lock on, for the keypad
-    quint16 SidedVK;      // 0: same as VK
-    quint16 NumLockOffVK; // keypad keys only
-    quint8 ScanCode;
+    std::uint8_t XKeyCode;
+    std::uint16_t VK;           // with Num Lock on, for the keypad
+    std::uint16_t SidedVK;      // 0: same as VK
+    std::uint16_t NumLockOffVK; // keypad keys only
+    std::uint8_t ScanCode;
     bool Extended;
     bool Keypad;
     char Normal;
@@ -70,6 +70,8 @@ constexpr TKeyCap keyCaps[] = {
     { 49, VK_OEM_3,      0,            0,          0x29, _, _, '`',    '~'},
     { 50, VK_SHIFT,      VK_LSHIFT,    0,          0x2A, _, _, 0,      0},
     { 51, VK_OEM_5,      0,            0,          0x2B, _, _, '\\',   '|'},
+    // The ISO key comes after the US key that types the same characters, which stays their key.
+    { 94, VK_OEM_102,    0,            0,          0x56, _, _, '\\',   '|'},
     { 52, 'Z',           0,            0,          0x2C, _, _, 'z',    'Z'},
     { 53, 'X',           0,            0,          0x2D, _, _, 'x',    'X'},
     { 54, 'C',           0,            0,          0x2E, _, _, 'c',    'C'},
@@ -135,11 +137,21 @@ constexpr TKeyCap keyCaps[] = {
 };
 // clang-format on
 
-TPhysicalKey PhysicalKey(const TKeyCap& cap, quint16 vk) {
+TPhysicalKey PhysicalKey(const TKeyCap& cap, std::uint16_t vk) {
     return {vk, cap.SidedVK ? cap.SidedVK : vk, cap.ScanCode, cap.Extended};
 }
 
-const TKeyCap* CapOfVK(quint16 vk) {
+TPhysicalKey KeyOfCap(const TKeyCap& cap, bool numLock) {
+    return PhysicalKey(cap, cap.NumLockOffVK && !numLock ? cap.NumLockOffVK : cap.VK);
+}
+
+const TKeyCap* CapOfScanCode(std::uint8_t scanCode, bool extended) {
+    for (const TKeyCap& cap : keyCaps)
+        if (cap.ScanCode == scanCode && cap.Extended == extended) return &cap;
+    return nullptr;
+}
+
+const TKeyCap* CapOfVK(std::uint16_t vk) {
     for (const TKeyCap& cap : keyCaps)
         if (cap.VK == vk || cap.SidedVK == vk) return &cap;
     return nullptr;
@@ -147,22 +159,25 @@ const TKeyCap* CapOfVK(quint16 vk) {
 
 } // namespace
 
-std::optional<TPhysicalKey> PhysicalKeyOfXKeyCode(quint8 keyCode, bool numLock) {
-    for (const TKeyCap& cap : keyCaps) {
-        if (cap.XKeyCode != keyCode) continue;
-        return PhysicalKey(cap, cap.NumLockOffVK && !numLock ? cap.NumLockOffVK : cap.VK);
-    }
+std::optional<TPhysicalKey> PhysicalKeyOfXKeyCode(std::uint8_t keyCode, bool numLock) {
+    for (const TKeyCap& cap : keyCaps)
+        if (cap.XKeyCode == keyCode) return KeyOfCap(cap, numLock);
     return std::nullopt;
 }
 
-std::optional<TPhysicalKey> PhysicalKeyOfVK(quint16 vk) {
+std::optional<TPhysicalKey> PhysicalKeyOfScanCode(std::uint8_t scanCode, bool extended, bool numLock) {
+    if (const TKeyCap* cap = CapOfScanCode(scanCode, extended)) return KeyOfCap(*cap, numLock);
+    return std::nullopt;
+}
+
+std::optional<TPhysicalKey> PhysicalKeyOfVK(std::uint16_t vk) {
     if (const TKeyCap* cap = CapOfVK(vk)) {
         return PhysicalKey(*cap, cap->VK);
     }
     return KeypadKeyOfVK(vk); // VK_CLEAR
 }
 
-std::optional<TPhysicalKey> KeypadKeyOfVK(quint16 vk) {
+std::optional<TPhysicalKey> KeypadKeyOfVK(std::uint16_t vk) {
     for (const TKeyCap& cap : keyCaps) {
         if (!cap.Keypad) continue;
         if (cap.VK == vk || cap.NumLockOffVK == vk) return PhysicalKey(cap, vk);
@@ -170,16 +185,14 @@ std::optional<TPhysicalKey> KeypadKeyOfVK(quint16 vk) {
     return std::nullopt;
 }
 
-quint16 VKOfScanCode(quint8 scanCode, bool extended, bool sided) {
-    for (const TKeyCap& cap : keyCaps) {
-        if (cap.ScanCode != scanCode || cap.Extended != extended) continue;
-        if (cap.NumLockOffVK) return cap.NumLockOffVK; // the key's own meaning; Num Lock is applied later
-        return sided && cap.SidedVK ? cap.SidedVK : cap.VK;
-    }
-    return 0;
+std::uint16_t VKOfScanCode(std::uint8_t scanCode, bool extended, bool sided) {
+    const TKeyCap* cap = CapOfScanCode(scanCode, extended);
+    if (!cap) return 0;
+    if (cap->NumLockOffVK) return cap->NumLockOffVK; // the key's own meaning; Num Lock is applied later
+    return sided && cap->SidedVK ? cap->SidedVK : cap->VK;
 }
 
-char CharacterOfVK(quint16 vk, bool shifted) {
+char CharacterOfVK(std::uint16_t vk, bool shifted) {
     for (const TKeyCap& cap : keyCaps)
         if (cap.VK == vk) return shifted ? cap.Shifted : cap.Normal;
     return 0;

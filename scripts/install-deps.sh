@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
-#   install-deps.sh [more packages...]    also those a script of its own needs (packaging, checks)
+#   scripts/install-deps.sh                    the build and the test suite
+#   scripts/install-deps.sh --wine             and Wine, for the Windows hook's test (tests/winhook/wine/run.sh)
+#   scripts/install-deps.sh [more packages...] and those a script of its own needs (packaging, checks)
 set -euo pipefail
+
+wine=()
+if [ "${1:-}" = "--wine" ]; then
+  wine=(wine wine64)
+  shift
+fi
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
@@ -11,6 +19,7 @@ packages=(
   xvfb xdotool x11-utils openbox
   fonts-wine fonts-dejavu-core
   g++-mingw-w64-x86-64
+  "${wine[@]}"
   "$@"
 )
 

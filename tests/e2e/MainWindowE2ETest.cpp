@@ -23,6 +23,7 @@
 #include <X11/keysym.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -86,8 +87,8 @@ protected:
     }
 
     // A key going down and up as the keyboard would send it, wherever the focus is.
-    static void Press(KeySym key) {
-        const KeyCode code = XKeysymToKeycode(FInjector, key);
+    static void Press(KeySym key) { PressKeyCode(XKeysymToKeycode(FInjector, key)); }
+    static void PressKeyCode(KeyCode code) {
         XTestFakeKeyEvent(FInjector, code, True, 0);
         XTestFakeKeyEvent(FInjector, code, False, 0);
         XFlush(FInjector);
@@ -281,6 +282,66 @@ TEST_F(MainWindowE2E, ExpandedTheCommandsPanelPictureShows) {
     EXPECT_FALSE(Window->Viewer()->Picture().isNull());
     SaveScreenshot(QStringLiteral("expanded"));
 }
+
+// Keys are taken by where they sit, whatever layout the user types with: the key at the place of
+// the US Z is Z, the ISO key beside left Shift is the US layout's backslash, and AltGr is right Alt.
+// The other window, meanwhile, gets the layout's own characters.
+struct TLayoutCase {
+    const char* Layout;
+    const char* TypedLetters; // what the layout types for the four letter keys below
+};
+
+void PrintTo(const TLayoutCase& c, std::ostream* out) {
+    *out << c.Layout;
+}
+
+class KeyboardLayoutE2E : public MainWindowE2E, public ::testing::WithParamInterface<TLayoutCase> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SetLayout(GetParam().Layout), 0);
+        MainWindowE2E::SetUp();
+    }
+    void TearDown() override {
+        MainWindowE2E::TearDown();
+        SetLayout("us");
+    }
+    static int SetLayout(const char* layout) {
+        return QProcess::execute(QStringLiteral("setxkbmap"),
+                                 {QStringLiteral("-layout"), QLatin1String(layout)});
+    }
+};
+
+TEST_P(KeyboardLayoutE2E, ShowsEachKeyByItsPlaceOnAUsKeyboard) {
+    struct TKeyAtPlace {
+        KeyCode XKeyCode;
+        const char* Shown;
+    };
+    // Letters that German or French move, each shown differently from the one before it.
+    const TKeyAtPlace letters[] = {{24, "Q"}, {38, "A"}, {52, "Z"}, {29, "Y"}};
+    for (const TKeyAtPlace& key : letters) {
+        PressKeyCode(key.XKeyCode);
+        ASSERT_TRUE(WaitForKey(QLatin1String(key.Shown)))
+            << key.Shown << " shown as " << Window->lblKey->text().toStdString();
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return TypedIntoTarget() == QLatin1String(GetParam().TypedLetters); }, Patience))
+        << "typed " << TypedIntoTarget().toStdString();
+
+    constexpr KeyCode isoKey = 94, altGr = 108;
+    PressKeyCode(isoKey);
+    ASSERT_TRUE(WaitForKey(QStringLiteral("\\")));
+    PressKeyCode(altGr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window->imgRAlt->isHidden(); }, Patience));
+    EXPECT_TRUE(Window->imgLAlt->isHidden());
+    EXPECT_TRUE(Window->imgLCtrl->isHidden());
+    PressKeyCode(altGr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Window->imgRAlt->isHidden(); }, Patience));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KeyboardLayoutE2E,
+                         ::testing::Values(TLayoutCase{"us", "qazy"}, TLayoutCase{"de", "qayz"},
+                                           TLayoutCase{"fr", "aqwy"}),
+                         [](const auto& info) { return std::string(info.param.Layout); });
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");

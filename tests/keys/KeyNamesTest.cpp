@@ -21,7 +21,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyNameOfTest,
                                            TNameCase{VK_TAB, "TAB"}, TNameCase{VK_F1, "F1"},
                                            TNameCase{VK_NEXT, "PAGEDOWN"}, TNameCase{VK_NUMPAD5, "5"},
                                            TNameCase{VK_OEM_7, "'"}, TNameCase{VK_OEM_5, "\\"},
-                                           TNameCase{VK_OEM_PLUS, "="}, TNameCase{VK_NUMLOCK, "NumLock"}));
+                                           TNameCase{VK_OEM_102, "\\"}, TNameCase{VK_OEM_PLUS, "="},
+                                           TNameCase{VK_NUMLOCK, "NumLock"}));
 
 TEST_F(ShippedKeysTest, ModifiersDownDoNotChangeTheName) {
     for (quint16 vk : {VK_LSHIFT, VK_LCONTROL, VK_LMENU, VK_LWIN})

@@ -46,10 +46,11 @@ INSTANTIATE_TEST_SUITE_P(Evdev, XKeyCodes, ::testing::Values(
     XKeyCase{104, false, {VK_RETURN,  VK_RETURN,   0x1C, true}},
     XKeyCase{ 77, false, {VK_NUMLOCK, VK_NUMLOCK,  0x45, true}},
     XKeyCase{127, false, {VK_PAUSE,   VK_PAUSE,    0x45, false}},
-    XKeyCase{ 48, false, {VK_OEM_7,   VK_OEM_7,    0x28, false}}));
+    XKeyCase{ 48, false, {VK_OEM_7,   VK_OEM_7,    0x28, false}},
+    XKeyCase{ 94, false, {VK_OEM_102, VK_OEM_102,  0x56, false}}));
 // clang-format on
 
-TEST(XKeyCodesOfAKeyboard, CoverAll104KeysOnceEach) {
+TEST(XKeyCodesOfAKeyboard, CoverAll105KeysOnceEach) {
     std::set<quint16> sidedKeys;
     int keys = 0;
     for (int code = 0; code < 256; ++code) {
@@ -61,14 +62,14 @@ TEST(XKeyCodesOfAKeyboard, CoverAll104KeysOnceEach) {
             EXPECT_TRUE(sidedKeys.insert(key->SidedVK).second) << "key code " << code;
         }
     }
-    EXPECT_EQ(keys, 104);
+    EXPECT_EQ(keys, 105);
     for (quint16 vk :
-         {VK_ESCAPE,    VK_BACK,     VK_TAB,      VK_SPACE,     VK_CAPITAL,   VK_SNAPSHOT,   VK_SCROLL,
-          VK_APPS,      VK_OEM_1,    VK_OEM_PLUS, VK_OEM_COMMA, VK_OEM_MINUS, VK_OEM_PERIOD, VK_OEM_2,
-          VK_OEM_3,     VK_OEM_4,    VK_OEM_5,    VK_OEM_6,     VK_OEM_7,     VK_F1,         VK_F12,
-          VK_NUMPAD0,   VK_DIVIDE,   VK_MULTIPLY, VK_SUBTRACT,  VK_ADD,       VK_DECIMAL,    VK_INSERT,
-          VK_DELETE,    VK_END,      VK_UP,       VK_LEFT,      VK_DOWN,      VK_RIGHT,      quint16('A'),
-          quint16('0'), quint16('9')})
+         {VK_ESCAPE,    VK_BACK,      VK_TAB,      VK_SPACE,     VK_CAPITAL,   VK_SNAPSHOT,   VK_SCROLL,
+          VK_APPS,      VK_OEM_1,     VK_OEM_PLUS, VK_OEM_COMMA, VK_OEM_MINUS, VK_OEM_PERIOD, VK_OEM_2,
+          VK_OEM_3,     VK_OEM_4,     VK_OEM_5,    VK_OEM_6,     VK_OEM_7,     VK_F1,         VK_F12,
+          VK_NUMPAD0,   VK_DIVIDE,    VK_MULTIPLY, VK_SUBTRACT,  VK_ADD,       VK_DECIMAL,    VK_INSERT,
+          VK_DELETE,    VK_END,       VK_UP,       VK_LEFT,      VK_DOWN,      VK_RIGHT,      quint16('A'),
+          quint16('0'), quint16('9'), VK_OEM_102})
         EXPECT_TRUE(sidedKeys.count(vk)) << "virtual key " << vk;
 }
 
@@ -81,9 +82,29 @@ TEST(XKeyCodesOfAKeyboard, AgreeWithTheScanCodes) {
     }
 }
 
+// The Windows hook reads the same table by scan code: each key must come back as the X11 hook
+// gives it, with Num Lock either way.
+TEST(XKeyCodesOfAKeyboard, GiveTheKeysOfTheirScanCodes) {
+    int keys = 0;
+    for (int code = 0; code < 256; ++code) {
+        for (bool numLock : {false, true}) {
+            std::optional<TPhysicalKey> key = PhysicalKeyOfXKeyCode(quint8(code), numLock);
+            if (!key) continue;
+            ++keys;
+            EXPECT_EQ(PhysicalKeyOfScanCode(key->ScanCode, key->Extended, numLock), key)
+                << "key code " << code << (numLock ? " with Num Lock" : "");
+        }
+    }
+    EXPECT_EQ(keys, 2 * 105);
+}
+
 TEST(XKeyCodesOfAKeyboard, UnknownCodesGiveNoKey) {
-    for (quint8 code : {0, 8, 94, 255})
+    for (quint8 code : {0, 8, 93, 255})
         EXPECT_FALSE(PhysicalKeyOfXKeyCode(code, true)) << int(code);
+    // No key has these scan codes: right Shift has no E0 prefix, the others are not on the keyboard.
+    for (auto [scanCode, extended] :
+         {std::pair{0x00, false}, {0x36, true}, {0x56, true}, {0x60, false}, {0x68, false}})
+        EXPECT_FALSE(PhysicalKeyOfScanCode(quint8(scanCode), extended, false)) << std::hex << scanCode;
 }
 
 TEST(MapVirtualKey, TranslatesBetweenKeysAndScanCodes) {
@@ -106,6 +127,9 @@ TEST(MapVirtualKey, TranslatesBetweenKeysAndScanCodes) {
         {0x4C, MAPVK_VSC_TO_VK, VK_CLEAR},
         {0xE051, MAPVK_VSC_TO_VK, VK_NEXT},
         {0x1251, MAPVK_VSC_TO_VK, 0},
+        {VK_OEM_102, MAPVK_VK_TO_VSC, 0x56},
+        {0x56, MAPVK_VSC_TO_VK, VK_OEM_102},
+        {VK_OEM_102, MAPVK_VK_TO_CHAR, '\\'},
         {'Z', MAPVK_VK_TO_CHAR, 'Z'},
         {VK_OEM_2, MAPVK_VK_TO_CHAR, '/'},
         {VK_F1, MAPVK_VK_TO_CHAR, 0},
@@ -145,6 +169,9 @@ TEST(ToAscii, TypesTheCharacterOfTheKeyWithTheModifiersHeld) {
         {'1', {VK_SHIFT}, false, "!"},
         {VK_OEM_7, {}, false, "'"},
         {VK_OEM_5, {VK_SHIFT}, false, "|"},
+        {VK_OEM_102, {}, false, "\\"},
+        {VK_OEM_102, {VK_SHIFT}, false, "|"},
+        {VK_OEM_102, {VK_CONTROL}, false, "\x1c"},
         {VK_NUMPAD5, {VK_SHIFT}, false, "5"},
         {VK_DECIMAL, {}, false, "."},
         {VK_SPACE, {}, false, " "},
