@@ -111,7 +111,7 @@ for ((s = 0; s < count; s++)); do
 done
 
 # Keys go to a window of another application, which ignores them.
-coproc sink { "$tools/kes_keysink"; }
+coproc sink { exec "$tools/kes_keysink"; }
 pids+=($sink_PID)
 read -r _ <&"${sink[0]}"
 
