@@ -1,6 +1,6 @@
 #include "ZURData.h"
 
-#include "ConditionParser.h"
+#include "ConditionCache.h"
 #include "Exceptions.h"
 #include "MessageBox.h"
 #include "PropertyCompare.h"
@@ -157,11 +157,9 @@ bool TSDLListe::MatchesSearch(TSDLItem* Item) {
 }
 
 bool TSDLListe::TestItem(const QStringList& Lines, TSDLItem* Item) {
-    // Parsed again for every item: a filter is a few short lines, and the items are a few hundred.
-    TCondition condition;
-    for (const QString& line : Lines) {
-        ParseCondition(line, condition);
-        if (!TestProperties(Item, condition.FieldName, condition.Operator, condition.Value)) return false;
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        const std::shared_ptr<const TCondition> condition = FConditions.Line(Lines, i);
+        if (!TestProperties(Item, condition->FieldName, condition->Operator, condition->Value)) return false;
     }
     return true;
 }

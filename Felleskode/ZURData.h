@@ -4,6 +4,8 @@
 // A filter is a text of condition lines ("Category=General", "LShift=True"); an item passes when it
 // satisfies every line. Every question asked of a list is asked by setting such a filter.
 
+#include "ConditionCache.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -146,4 +148,5 @@ private:
     bool FFiltered = false;
     std::unique_ptr<TSDLCursor> FCursor;
     std::optional<QStringList> FSearchLines;
+    TConditionCache FConditions;
 };

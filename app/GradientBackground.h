@@ -20,9 +20,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The gradient and the picture composed once: every key repaints labels over this panel, and a
+    // copy of the few pixels under them costs far less than a gradient and a blended picture.
+    const QImage& Composed();
+
     QColor FTop;
     QColor FBottom;
     QImage FPicture;
+    QImage FComposed;
 };

@@ -8,6 +8,10 @@
 #include <QBuffer>
 #include <exception>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 QString PanelPictureName(const QString& Category) {
     QString name = Category;
     name.replace(u' ', u'_');
@@ -48,4 +52,9 @@ void TdmKeys::LoadPanelPicture(TKey_Kes* Key) {
         // No picture for this category: the viewer is told to hide, the user sees no message.
     }
     panelPictureShown(loaded);
+#ifdef __GLIBC__
+    // The previous picture, its decoding buffers and the viewer's frames of the old size are freed by
+    // now; given back, a day of changing panels does not leave the heap at its high-water mark.
+    malloc_trim(0);
+#endif
 }

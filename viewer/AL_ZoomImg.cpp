@@ -32,7 +32,6 @@ TALCustomZoomImage::TALCustomZoomImage(QWidget* owner) : QWidget(owner) {
     FEdgeTimer = CreateTimer();
     FEdgeTimer->SetInterval(10);
     FEdgeTimer->OnTimer = [this] { EdgeTimerTimer(); };
-    FEdgeTimer->SetEnabled(true);
 
     resize(100, 100);
     CancelSelection();

@@ -186,6 +186,7 @@ private:
     void Click();
     void DblClick();
     void MouseWheel(TShiftState shift, int delta, QPoint at);
+    void SetLeftButtonHeld(bool held);
     void EdgeTimerTimer();
     void PressOnSelection(int x, int y);
     void SetCursorId(int id);

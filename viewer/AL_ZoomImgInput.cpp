@@ -127,7 +127,7 @@ void TALCustomZoomImage::MouseDown(Qt::MouseButton button, TShiftState shift, in
         FPressPoint = FCurrentPointer = FPreviousPointer = {x, y};
         CursorByPosition(x, y, 20);
     }
-    FLeftButtonHeld = button == Qt::LeftButton;
+    SetLeftButtonHeld(button == Qt::LeftButton);
     FMoved = false;
 }
 
@@ -167,7 +167,7 @@ void TALCustomZoomImage::MouseUp(Qt::MouseButton button, TShiftState shift, int 
     }
     if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
     SetCursorId(FSavedCursor);
-    FLeftButtonHeld = false;
+    SetLeftButtonHeld(false);
     FCurrentPointer = FPreviousPointer = {x, y};
     FMoved = false;
 }
@@ -194,6 +194,12 @@ void TALCustomZoomImage::MouseWheel(TShiftState shift, int delta, QPoint at) {
     // One step per message whatever its size; zero counts as forward.
     SetZoom(delta < 0 ? Zoom() * 0.9L : Zoom() * 1.1L);
     FireChangeWindow(at.x(), at.y());
+}
+
+void TALCustomZoomImage::SetLeftButtonHeld(bool held) {
+    FLeftButtonHeld = held;
+    // A tick does nothing without the button: an idle viewer keeps no timer running.
+    FEdgeTimer->SetEnabled(held);
 }
 
 void TALCustomZoomImage::EdgeTimerTimer() {

@@ -2,6 +2,8 @@
 // edge scrolling, cursor zones and the rubber-band selection, state by state.
 #include "ViewerFixture.h"
 
+#include <functional>
+
 namespace {
 
 struct Notice {
@@ -273,6 +275,31 @@ TEST_F(ViewerInput, TheTimerDoesNothingWithoutTheLeftButton) {
     Press({15, 150}, Qt::RightButton);
     Timers.Advance(100);
     EXPECT_EQ(View->xCent(), 500);
+}
+
+// An idle viewer keeps no timer running: the edge timer runs from a left press to its release.
+TEST_F(ViewerInput, TheEdgeTimerRunsOnlyWhileTheLeftButtonIsHeld) {
+    auto running = [this] {
+        int count = 0;
+        for (const FakeTimer* timer : Timers.Timers()) count += timer->Running();
+        return count;
+    };
+    const struct {
+        const char* Step;
+        std::function<void()> Act;
+        int Running;
+    } steps[] = {
+        {"created", [] {}, 0},
+        {"right press", [this] { Press({15, 150}, Qt::RightButton); }, 0},
+        {"left press", [this] { Press({15, 150}); }, 1},
+        {"right press over it", [this] { Press({15, 150}, Qt::RightButton); }, 0},
+        {"left press again", [this] { Press({15, 150}); }, 1},
+        {"left release", [this] { Release({15, 150}); }, 0},
+    };
+    for (const auto& step : steps) {
+        step.Act();
+        EXPECT_EQ(running(), step.Running) << step.Step;
+    }
 }
 
 TEST_F(ViewerInput, MovesUseTenPixelZonesAndKeepTheCursorBetweenTenAndTwenty) {

@@ -251,9 +251,9 @@ TEST(ViewerConstruction, StartsAsTheProgramExpects) {
     EXPECT_EQ(view.CursorId(), crDefault);
     EXPECT_EQ(view.AnchorPoint(), QPoint(0, 0));
     EXPECT_EQ(view.xCent(), 0);
-    // The edge timer runs from construction on, every 10 ms.
+    // The edge timer ticks every 10 ms, but only from a left press on.
     ASSERT_EQ(timers.Timers().size(), 1u);
-    EXPECT_TRUE(timers.Timers()[0]->Running());
+    EXPECT_FALSE(timers.Timers()[0]->Running());
     EXPECT_EQ(timers.Timers()[0]->Interval(), 10);
 }
 
