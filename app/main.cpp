@@ -1,7 +1,6 @@
 // The program: one main window that shows, for every key that goes down, the command bound to it.
 #include "DesignFonts.h"
-#include "animator.h"
-#include "locVortal.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -14,9 +13,5 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterDesignFonts();
 
-    TfrmVortal_Kes_Commands mainWindow;
-    mainWindow.show();
-    const int status = application.exec();
-    TAnimator::FreeRunner();
-    return status;
+    return RunMainWindow();
 }
