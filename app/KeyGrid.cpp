@@ -131,7 +131,8 @@ const TcxStyle* TKeyGrid::viewCategoryStylesGetContentStyle(int Record) const {
     if (!shown || FHost.Keys->CurrentKeyID() < 0) return nullptr;
     // Only among the bindings Keys shows: while another category is open in the full list, Keys is
     // filtered to that one, and no category is drawn selected.
-    const auto* current = static_cast<const TKey_Kes*>(FHost.Keys->Keys().FindByID(FHost.Keys->CurrentKeyID()));
+    const auto* current =
+        static_cast<const TKey_Kes*>(FHost.Keys->Keys().FindByID(FHost.Keys->CurrentKeyID()));
     if (!current) return nullptr;
     if (!shown->Category_Ekstra().isEmpty())
         return shown->Category_Ekstra() == current->Category_Ekstra() ? &cxStyle_Selected : nullptr;

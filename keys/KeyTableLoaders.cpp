@@ -59,7 +59,8 @@ quint16 keyCode(QStringView digits) {
     const QString code = QStringLiteral("$") + digits.toString();
     const auto value = TextToInt64(code);
     const bool hexadecimal = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), isHexDigit);
-    if (!value && !hexadecimal) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(code));
+    if (!value && !hexadecimal)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(code));
     if (!value || *value < 0 || *value > 0xFFFF) throw ERangeError(QStringLiteral("Range check error"));
     return quint16(*value);
 }

@@ -47,7 +47,8 @@ TAxisMap MapAxis(double windowFrom, double windowTo, int pictureExtent, int clip
 
 } // namespace
 
-void StretchWindow(const QImage& picture, const TZoomGeometry& geometry, const TRect& destination, QImage& target) {
+void StretchWindow(const QImage& picture, const TZoomGeometry& geometry, const TRect& destination,
+                   QImage& target) {
     const TZoomGeometry& g = geometry;
     if (picture.isNull() || target.isNull() || g.Zoom <= 0 || !(g.x1 < g.x2) || !(g.y1 < g.y2)) return;
     const QImage source =

@@ -14,4 +14,5 @@
 
 // picture: 24-bit (QImage::Format_RGB888); target: 32-bit (QImage::Format_RGB32).
 // Raises ERangeError when a border maps outside the 32-bit range.
-void StretchWindow(const QImage& picture, const TZoomGeometry& geometry, const TRect& destination, QImage& target);
+void StretchWindow(const QImage& picture, const TZoomGeometry& geometry, const TRect& destination,
+                   QImage& target);

@@ -522,7 +522,8 @@ TEST_F(KeyGridTest, NoCategoryIsDrawnSelectedWhileAnotherIsOpenInTheFullList) {
     ASSERT_GT(View().rowCount(CategoryRow(QStringLiteral("View"))), 0);
 
     for (int row = 0; row < Rows(); ++row)
-        EXPECT_EQ(Grid->ContentStyle(View().index(row, 0)), nullptr) << Text(View().index(row, 0)).toStdString();
+        EXPECT_EQ(Grid->ContentStyle(View().index(row, 0)), nullptr)
+            << Text(View().index(row, 0)).toStdString();
 }
 
 TEST_F(KeyGridTest, CommandRowsAlwaysUseTheDefaultStyle) {

@@ -18,7 +18,9 @@ namespace {
 // Records, at every resize of one widget, whether another may draw on the screen.
 class TDrawingAtResize : public QObject {
 public:
-    TDrawingAtResize(QWidget* resized, QWidget* watched) : FWatched(watched) { resized->installEventFilter(this); }
+    TDrawingAtResize(QWidget* resized, QWidget* watched) : FWatched(watched) {
+        resized->installEventFilter(this);
+    }
     std::vector<bool> Seen;
 
 protected:

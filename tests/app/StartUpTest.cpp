@@ -66,10 +66,11 @@ TEST_P(StartUpWithABrokenTable, ShowsTheErrorAndEndsWithStatus1) {
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, StartUpWithABrokenTable,
-    ::testing::Values(TBrokenTable{"MisspeltModifier", &PutBadModifierFirst, "Property LCtrll does not exist"},
-                      TBrokenTable{"UnreadableKeyCode", &PutBadCodeFirst, "'$G9' is not a valid integer value"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Tables, StartUpWithABrokenTable,
+                         ::testing::Values(TBrokenTable{"MisspeltModifier", &PutBadModifierFirst,
+                                                        "Property LCtrll does not exist"},
+                                           TBrokenTable{"UnreadableKeyCode", &PutBadCodeFirst,
+                                                        "'$G9' is not a valid integer value"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -110,7 +110,8 @@ TEST(FindCommandDuplicates, OpenOneMessageAtATime) {
     boxes.WhileShown = [&] {
         if (lookedUpWhileShown) return;
         lookedUpWhileShown = true;
-        for (int i = 0; i < 3; ++i) findZ();
+        for (int i = 0; i < 3; ++i)
+            findZ();
     };
     findZ();
     EXPECT_TRUE(lookedUpWhileShown);

@@ -140,7 +140,8 @@ TEST_F(Splash, ShowsItsPictureSizedToIt) {
         for (int x = 0; x < picture.width(); x += 7)
             if (qAlpha(picture.pixel(x, y)) == 255) {
                 ++opaque;
-                EXPECT_EQ(drawn.pixel(43 + x, 30 + y) & 0xFFFFFF, picture.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+                EXPECT_EQ(drawn.pixel(43 + x, 30 + y) & 0xFFFFFF, picture.pixel(x, y) & 0xFFFFFF)
+                    << x << "," << y;
             }
     EXPECT_GT(opaque, 100);
 }

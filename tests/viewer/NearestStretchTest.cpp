@@ -74,15 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 14 / 6 screen columns per picture column: borders 0, 2, 5, 7, 9, 12, 14; rows 0, 2, 4, 7, 9, 11.
         DestinationCase{"wholeTarget",
                         {0, 0, 14, 11},
-                        {"..............", "..............", "..aaabbccddd..", "..aaabbccddd..", "..eeeffgghhh..",
-                         "..eeeffgghhh..", "..eeeffgghhh..", "..iiijjkklll..", "..iiijjkklll..", "..............",
-                         ".............."}},
+                        {"..............", "..............", "..aaabbccddd..", "..aaabbccddd..",
+                         "..eeeffgghhh..", "..eeeffgghhh..", "..eeeffgghhh..", "..iiijjkklll..",
+                         "..iiijjkklll..", "..............", ".............."}},
         // Only the right edge moved: one column each from -2 on; the rows keep the mapping's borders.
         DestinationCase{"narrowerOnTheRight",
                         {-2, -2, 4, 13},
-                        {"..............", "bcd...........", "bcd...........", "bcd...........", "fgh...........",
-                         "fgh...........", "fgh...........", "jkl...........", "jkl...........", "jkl...........",
-                         ".............."}},
+                        {"..............", "bcd...........", "bcd...........", "bcd...........",
+                         "fgh...........", "fgh...........", "fgh...........", "jkl...........",
+                         "jkl...........", "jkl...........", ".............."}},
         DestinationCase{"turnedInsideOut", {14, 11, 0, 0}, TLabelRows(11, "..............")}),
     [](const auto& info) { return info.param.Name; });
 
