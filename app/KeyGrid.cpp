@@ -44,14 +44,6 @@ quint16 KeyCodeOf(TdmKeys& Keys, const QString& KeyName) {
     return quint16(scan & 0xFF);
 }
 
-const TKey_Kes* BindingWithID(const TdmKeys& Keys, int ID) {
-    // All bindings, not only those Keys shows: the command view that answered last may have left
-    // Keys filtered to another category than the one of the command.
-    for (const TSDLItem* item : Keys.Keys().AllItems())
-        if (item->ID() == ID) return static_cast<const TKey_Kes*>(item);
-    return nullptr;
-}
-
 } // namespace
 
 TKeyGrid::TKeyGrid(QWidget* parent)
@@ -59,7 +51,10 @@ TKeyGrid::TKeyGrid(QWidget* parent)
     cxStyle_Selected.Font = DesignFont(QStringLiteral("Tahoma"), 11, true);
     cxStyle_Selected.TextColor = QColor(0x00, 0x00, 0x80);
 
-    setHeader(new TCategoryHeader(this));
+    auto* categoryHeader = new TCategoryHeader(this);
+    setHeader(categoryHeader);
+    // The header is a widget of its own: a release over it switches like one over the rows.
+    connect(categoryHeader, &TCategoryHeader::MouseReleased, this, &TKeyGrid::viewKeysMouseUp);
     FSortModel->setSourceModel(FModel);
     setModel(FSortModel);
     setItemDelegate(new TKeyGridDelegate(*this));
@@ -134,7 +129,10 @@ const TcxStyle* TKeyGrid::viewCategoryStylesGetContentStyle(int Record) const {
     if (!FHost.Keys) return nullptr;
     const TKey_Kes* shown = FHost.Keys->CategoryAt(Record);
     if (!shown || FHost.Keys->CurrentKeyID() < 0) return nullptr;
-    const TKey_Kes* current = BindingWithID(*FHost.Keys, FHost.Keys->CurrentKeyID());
+    // Only among the bindings Keys shows: while another category is open in the full list, Keys is
+    // filtered to that one, and no category is drawn selected.
+    const auto* current =
+        static_cast<const TKey_Kes*>(FHost.Keys->Keys().FindByID(FHost.Keys->CurrentKeyID()));
     if (!current) return nullptr;
     if (!shown->Category_Ekstra().isEmpty())
         return shown->Category_Ekstra() == current->Category_Ekstra() ? &cxStyle_Selected : nullptr;

@@ -2,6 +2,7 @@
 
 #include "KeyGrid.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -42,6 +43,11 @@ void TCategoryHeader::paintEvent(QPaintEvent*) {
     empty.rect = viewport()->rect();
     style()->drawControl(QStyle::CE_HeaderEmptyArea, &empty, &painter, this);
     DrawHeaderSection(&painter, this, section, TKeyGrid::CategoryHeader, true);
+}
+
+void TCategoryHeader::mouseReleaseEvent(QMouseEvent* event) {
+    QHeaderView::mouseReleaseEvent(event);
+    emit MouseReleased(event->button());
 }
 
 namespace {

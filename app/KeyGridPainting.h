@@ -19,8 +19,12 @@ class TCategoryHeader final : public QHeaderView {
 public:
     explicit TCategoryHeader(QWidget* parent = nullptr);
 
+signals:
+    void MouseReleased(Qt::MouseButton Button);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // Draws a row in the style the grid gives it, and the command view's header above the first command.

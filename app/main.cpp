@@ -2,8 +2,7 @@
 #include "DesignFonts.h"
 #include "DesignPictures.h"
 #include "DisplayChoice.h"
-#include "animator.h"
-#include "locVortal.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -41,10 +40,5 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterDesignFonts();
 
-    TfrmVortal_Kes_Commands mainWindow;
-    if (!mainWindow.Hooked()) std::fprintf(stderr, "%s\n", qPrintable(NoHookWarning()));
-    mainWindow.show();
-    const int status = application.exec();
-    TAnimator::FreeRunner();
-    return status;
+    return RunMainWindow();
 }

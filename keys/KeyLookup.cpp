@@ -6,6 +6,8 @@
 #include "MessageBox.h"
 #include "TextRules.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 QString side(bool left, const char* leftName, bool right, const char* rightName) {
@@ -54,6 +56,8 @@ void TdmKeys::FindCommand(quint16 VK, bool LAlt, bool RAlt, bool LWin, bool RWin
         }
     } else if (FKeys->Count() == 0) {
         if (!PanelVisible) return;
+        // The picture still pending belongs to the previous key, not to the one now shown.
+        FPanelTimer->SetEnabled(false);
         FCurrentKeyID = -1;
         FCurrentPicture.clear();
         panelPictureShown(false);
@@ -62,7 +66,8 @@ void TdmKeys::FindCommand(quint16 VK, bool LAlt, bool RAlt, bool LWin, bool RWin
     }
 }
 
-void TdmKeys::showDuplicates() const {
+void TdmKeys::showDuplicates() {
+    if (FDuplicatesShown) return;
     QString text = QString(26, u' ') + QStringLiteral("ERROR IN SHORTCUTS!!!\r\n\r\n") +
                    QStringLiteral("Please send printscreen of error to \"") +
                    QString::fromLatin1(SupportMailAddress) +
@@ -76,6 +81,9 @@ void TdmKeys::showDuplicates() const {
         text += u'-' + side(key->LWin(), "LWin", key->RWin(), "RWin");
         text += QStringLiteral("\r\n\r\n");
     }
+    FDuplicatesShown = true;
+    // Cleared however the box ends, so that a later duplicate is reported again.
+    const auto closed = qScopeGuard([this] { FDuplicatesShown = false; });
     ShowMessage(text);
 }
 

@@ -11,6 +11,7 @@
 #include "PublishedProps.h"
 #include "TextRules.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -48,6 +49,22 @@ void applyKeyField(TKey_Kes& key, QStringView field) {
     }
 }
 
+bool isHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// A key-name table code: hexadecimal digits without prefix, at most FFFF. Digits that are all
+// hexadecimal but too many for 64 bits are out of range like any other value above FFFF.
+quint16 keyCode(QStringView digits) {
+    const QString code = QStringLiteral("$") + digits.toString();
+    const auto value = TextToInt64(code);
+    const bool hexadecimal = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), isHexDigit);
+    if (!value && !hexadecimal)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(code));
+    if (!value || *value < 0 || *value > 0xFFFF) throw ERangeError(QStringLiteral("Range check error"));
+    return quint16(*value);
+}
+
 } // namespace
 
 void TdmKeys::LoadKeys() {
@@ -70,11 +87,7 @@ void TdmKeys::LoadVKKeys() {
             rest = QStringView(); // the line is all first column
         else
             cutAt(rest, u'\t');
-        const QString code = QStringLiteral("$") + cutAt(rest, u'\t').toString();
-        const auto value = TextToInt64(code);
-        if (!value) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(code));
-        if (*value < 0 || *value > 0xFFFF) throw ERangeError(QStringLiteral("Range check error"));
-        name->SetKey(quint16(*value));
+        name->SetKey(keyCode(cutAt(rest, u'\t')));
         name->SetKeyName(TrimControl(rest).toString());
         FVKKeys->Add(name.get());
         name.release();

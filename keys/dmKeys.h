@@ -51,7 +51,8 @@ public:
 
     // The one binding of VK with exactly these modifiers: its command and its main category. Command
     // is empty when none or several bindings match (several also show the duplicate message);
-    // Category is then left as it was. With PanelVisible, a found binding schedules its panel picture.
+    // Category is then left as it was; while the duplicate message is open no second one is shown.
+    // With PanelVisible, a found binding schedules its panel picture and a miss cancels a pending one.
     void FindCommand(quint16 VK, bool LAlt, bool RAlt, bool LWin, bool RWin, bool LShift, bool RShift,
                      bool LCtrl, bool RCtrl, QString& Command, QString& Category);
 
@@ -89,7 +90,7 @@ public:
 
 private:
     QStringList tableLines(const QString& Name) const;
-    void showDuplicates() const;
+    void showDuplicates();
     void panelPictureShown(bool Shown) const;
 
     TKeyTableSource FTableSource;
@@ -99,6 +100,8 @@ private:
     QString FCurrentPicture;
     int FCurrentKeyID = 0;
     QString FSavedFilter;
+    // The duplicate message's box runs an event loop of its own, in which further keys are looked up.
+    bool FDuplicatesShown = false;
     std::unique_ptr<TSDLListe> FKeys;
     std::unique_ptr<TCategoryMap> FCategories;
 };

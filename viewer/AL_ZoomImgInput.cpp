@@ -68,8 +68,9 @@ void TALCustomZoomImage::ZoomToSelection() {
     const double x = g.ScreenToWorldX(cx), y = g.ScreenToWorldY(cy);
     g.xCent = x;
     g.yCent = y;
-    // A selection under 2 pixels tall or wide gives no zoom to aim at: keep the zoom, centre on it.
-    if (hw > 0 && hh > 0) {
+    // A selection under 2 pixels tall gives no height to fill the control with: keep the zoom, centre
+    // on it. One under 2 pixels wide is narrower than the control in proportion, so its height fills.
+    if (hh > 0) {
         if (static_cast<double>(width()) / height() >= static_cast<double>(hw) / hh)
             SetZoom(height() * Zoom() / (2 * hh));
         else

@@ -65,7 +65,7 @@ void TALCustomZoomImage::DrawPicture() {
     TZoomGeometry& g = Geo();
     g.CalcWindow(FPicture.width(), FPicture.height(), FOverMove);
     if (OnBeforePaint) OnBeforePaint(this, g.xCent, g.yCent, g.ScreenRect);
-    // A handler may narrow the rectangle; the picture's pixel borders stay where the mapping puts them.
+    // A handler may move or resize the rectangle: the window is then stretched into it.
     StretchWindow(FWorkingPicture, g, g.ScreenRect, FBackBuffer);
 }
 

@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -14,8 +15,20 @@ struct TAxisMap {
     std::vector<int> Source;
 };
 
-template <typename Map>
-TAxisMap MapAxis(double windowFrom, double windowTo, int pictureExtent, int clipFrom, int clipTo, Map toScreen) {
+using TBorders = std::function<int(int pictureIndex)>;
+
+// Where the borders of picture pixels fall on one axis: the mapping's own while the destination is
+// where the mapping puts the window, else the window spread evenly from destFrom to destTo.
+TBorders AxisBorders(double windowFrom, double windowTo, int destFrom, int destTo,
+                     const std::function<int(double)>& toScreen) {
+    if (toScreen(windowFrom) == destFrom && toScreen(windowTo) == destTo)
+        return [toScreen](int i) { return toScreen(i); };
+    const long double scale = static_cast<long double>(destTo - destFrom) / (windowTo - windowFrom);
+    return [=](int i) { return destFrom + RoundToInt((i - windowFrom) * scale); };
+}
+
+TAxisMap MapAxis(double windowFrom, double windowTo, int pictureExtent, int clipFrom, int clipTo,
+                 const TBorders& toScreen) {
     TAxisMap axis;
     const double from = std::max(windowFrom, 0.0);
     const double to = std::min(windowTo, static_cast<double>(pictureExtent));
@@ -34,17 +47,20 @@ TAxisMap MapAxis(double windowFrom, double windowTo, int pictureExtent, int clip
 
 } // namespace
 
-void StretchWindow(const QImage& picture, const TZoomGeometry& geometry, const TRect& clip, QImage& target) {
-    if (picture.isNull() || target.isNull() || geometry.Zoom <= 0) return;
+void StretchWindow(const QImage& picture, const TZoomGeometry& geometry, const TRect& destination,
+                   QImage& target) {
+    const TZoomGeometry& g = geometry;
+    if (picture.isNull() || target.isNull() || g.Zoom <= 0 || !(g.x1 < g.x2) || !(g.y1 < g.y2)) return;
     const QImage source =
         picture.format() == QImage::Format_RGB888 ? picture : picture.convertToFormat(QImage::Format_RGB888);
 
-    const TAxisMap columns = MapAxis(geometry.x1, geometry.x2, source.width(), std::max(clip.Left, 0),
-                                     std::min(clip.Right, target.width()),
-                                     [&](int x) { return geometry.WorldToScreenX(x); });
-    const TAxisMap rows = MapAxis(geometry.y1, geometry.y2, source.height(), std::max(clip.Top, 0),
-                                  std::min(clip.Bottom, target.height()),
-                                  [&](int y) { return geometry.WorldToScreenY(y); });
+    const TRect& d = destination;
+    const TAxisMap columns =
+        MapAxis(g.x1, g.x2, source.width(), std::max(d.Left, 0), std::min(d.Right, target.width()),
+                AxisBorders(g.x1, g.x2, d.Left, d.Right, [&](double x) { return g.WorldToScreenX(x); }));
+    const TAxisMap rows =
+        MapAxis(g.y1, g.y2, source.height(), std::max(d.Top, 0), std::min(d.Bottom, target.height()),
+                AxisBorders(g.y1, g.y2, d.Top, d.Bottom, [&](double y) { return g.WorldToScreenY(y); }));
     if (columns.Source.empty() || rows.Source.empty()) return;
 
     std::vector<int> byteOffsets(columns.Source.size());

@@ -14,6 +14,7 @@
 #include "support/FakeTimer.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -179,17 +180,34 @@ protected:
 
 // --- what the grid lists ---------------------------------------------------------------------------
 
-TEST_F(KeyGridTest, BeforeAnyKeyItShowsNoKeysAndARightClickListsEveryCategoryNoneOpened) {
+// Where a right click lands: the empty rows' area, or the category column's header, which says
+// "(Right click for all keys)".
+struct TRightClickPlace {
+    const char* Name;
+    QWidget* (*Target)(TKeyGrid&);
+};
+
+class KeyGridRightClickBeforeAnyKey : public KeyGridTest,
+                                      public ::testing::WithParamInterface<TRightClickPlace> {};
+
+TEST_P(KeyGridRightClickBeforeAnyKey, ListsEveryCategoryNoneOpened) {
     EXPECT_EQ(Rows(), 0);
     EXPECT_EQ(Grid->EmptyText(), "<No keys>");
 
-    QTest::mouseClick(Grid->viewport(), Qt::RightButton, {}, {40, 40});
+    QWidget* target = GetParam().Target(*Grid);
+    QTest::mouseClick(target, Qt::RightButton, {}, target->rect().center());
 
     EXPECT_EQ(Rows(), 54);
     EXPECT_EQ(ExpandedRows(), 0);
     EXPECT_FALSE(Keys->KeysFiltered());
     EXPECT_EQ(Grid->EmptyText(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, KeyGridRightClickBeforeAnyKey,
+    ::testing::Values(TRightClickPlace{"Rows", [](TKeyGrid& grid) { return grid.viewport(); }},
+                      TRightClickPlace{"Header", [](TKeyGrid& grid) { return grid.header()->viewport(); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(KeyGridTest, AShownCommandsCategoryIsListedAloneAndOpened) {
     ShowCategory(QStringLiteral("Flight Control"));
@@ -489,6 +507,24 @@ INSTANTIATE_TEST_SUITE_P(Commands, KeyGridHighlight,
                                                           "Electrical Power Controls"},
                                            THighlightCase{"NothingFound", VK_F12, true, true, ""}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(KeyGridTest, NoCategoryIsDrawnSelectedWhileAnotherIsOpenInTheFullList) {
+    Keys->PanelVisible = true;
+    QString command, category;
+    Keys->FindCommand(0x5A, false, false, false, false, false, false, true, false, command, category);
+    Keys->SetCategoryFilter(false);
+    Refresh();
+    const QModelIndex general = CategoryRow(QStringLiteral("General"));
+    ASSERT_EQ(Grid->ContentStyle(general), &Grid->cxStyle_Selected);
+
+    // Opening another category asks for its commands, which leaves Keys filtered to it.
+    Grid->expand(CategoryRow(QStringLiteral("View")));
+    ASSERT_GT(View().rowCount(CategoryRow(QStringLiteral("View"))), 0);
+
+    for (int row = 0; row < Rows(); ++row)
+        EXPECT_EQ(Grid->ContentStyle(View().index(row, 0)), nullptr)
+            << Text(View().index(row, 0)).toStdString();
+}
 
 TEST_F(KeyGridTest, CommandRowsAlwaysUseTheDefaultStyle) {
     Keys->PanelVisible = true;

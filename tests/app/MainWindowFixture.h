@@ -21,8 +21,9 @@
 class TMainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The hook library would watch a real keyboard when the test runs on a desktop.
-        qunsetenv("DISPLAY");
+        // The hook library would watch a real keyboard when the test runs on a desktop; tests of the
+        // hook itself run on a virtual display of their own and keep it.
+        if (!KeepsTheDisplay()) qunsetenv("DISPLAY");
         RegisterDesignFonts();
         // Every test starts as a fresh program does: no character typed yet.
         LastChar.clear();
@@ -65,6 +66,8 @@ protected:
     static THookKey HookKey(THookKey::TKind kind, quint16 sidedVK);
 
     static quint16 GenericOf(quint16 sidedVK);
+
+    virtual bool KeepsTheDisplay() const { return false; }
 
     FakeClock Clock;
     FakeTimerFactory Timers{Clock};

@@ -13,7 +13,27 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <vector>
+
 namespace {
+
+// Records, at every resize of one widget, whether another may draw on the screen.
+class TDrawingAtResize : public QObject {
+public:
+    TDrawingAtResize(QWidget* resized, QWidget* watched) : FWatched(watched) {
+        resized->installEventFilter(this);
+    }
+    std::vector<bool> Seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Seen.push_back(FWatched->updatesEnabled());
+        return false;
+    }
+
+private:
+    QWidget* FWatched;
+};
 
 class MainWindowLifetime : public TMainWindowFixture {
 protected:
@@ -50,6 +70,7 @@ TEST_F(MainWindowLifetime, IsPlacedByItsDesignedHeightThenCollapsed) {
 }
 
 TEST_F(MainWindowLifetime, TheSizeButtonSwitchesBetweenTheTwoHeights) {
+    TDrawingAtResize topDrawing(Window->pnlBottom, Window->pnlTop);
     Window->imgFormSize->clicked();
     EXPECT_TRUE(dmKeys->PanelVisible);
     EXPECT_EQ(Window->Height(), 913);
@@ -60,6 +81,8 @@ TEST_F(MainWindowLifetime, TheSizeButtonSwitchesBetweenTheTwoHeights) {
     EXPECT_EQ(Window->Height(), 320);
     EXPECT_EQ(Window->pnlBottom->height(), 0);
     EXPECT_TRUE(Window->pnlTop->updatesEnabled());
+    // The top panel drew nothing while the window changed its height, either way.
+    EXPECT_EQ(topDrawing.Seen, (std::vector<bool>{false, false}));
 }
 
 TEST_F(MainWindowLifetime, ExpandingBeforeAnyKeyChangesOnlyTheHeight) {
@@ -86,7 +109,14 @@ TEST_F(MainWindowLifetime, ExpandingAfterAKeyShowsItsPanelPictureOnceLoaded) {
 TEST_F(MainWindowLifetime, DestructionGivesBackTheLayoutTheDatabaseAndTheViewer) {
     EXPECT_EQ(LoadedKeyboardLayouts(), 1);
     EXPECT_NE(dmKeys, nullptr);
+    // The viewer is released by the destruction handler, after the database, while the window still
+    // stands; the window's children would go only after it.
+    bool viewerReleasedByTheWindow = false;
+    QObject::connect(Window->Viewer(), &QObject::destroyed, [&] {
+        viewerReleasedByTheWindow = frmVortal_Kes_Commands != nullptr && dmKeys == nullptr;
+    });
     Window.reset();
+    EXPECT_TRUE(viewerReleasedByTheWindow);
     EXPECT_EQ(LoadedKeyboardLayouts(), 0);
     EXPECT_EQ(dmKeys, nullptr);
     EXPECT_EQ(frmVortal_Kes_Commands, nullptr);

@@ -93,6 +93,36 @@ TEST(FindCommandDuplicates, ShowOneMessageListingBothAndAnswerNothing) {
     EXPECT_EQ(keys.CurrentKeyID(), 0);
 }
 
+// The box's own event loop goes on delivering keys, and each is looked up while the box is open.
+TEST(FindCommandDuplicates, OpenOneMessageAtATime) {
+    FakeClock clock;
+    FakeTimerFactory timers(clock);
+    FakeMessageBox boxes;
+    TdmKeys keys(KeysOnly({"key = 'Z'@ reformers = 'LCtrl'@ name = 'One'@ category = 'C'",
+                           "key = 'Z'@ reformers = 'LCtrl'@ name = 'Two'@ category = 'C'"})
+                     .Source());
+    QString command;
+    QString category;
+    const auto findZ = [&] {
+        keys.FindCommand('Z', false, false, false, false, false, false, true, false, command, category);
+    };
+    bool lookedUpWhileShown = false;
+    boxes.WhileShown = [&] {
+        if (lookedUpWhileShown) return;
+        lookedUpWhileShown = true;
+        for (int i = 0; i < 3; ++i)
+            findZ();
+    };
+    findZ();
+    EXPECT_TRUE(lookedUpWhileShown);
+    EXPECT_EQ(boxes.Texts.size(), 1);
+    EXPECT_EQ(command, QString());
+
+    // Closed: the next report opens a box again.
+    findZ();
+    EXPECT_EQ(boxes.Texts.size(), 2);
+}
+
 TEST(FindCommandDuplicates, ListTheLeftSideWhenBothSidesAreSet) {
     FakeClock clock;
     FakeTimerFactory timers(clock);

@@ -167,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, LoadVKKeysBadCode,
                                            TBadCode{"", "'$' is not a valid integer value"},
                                            TBadCode{"VK_BACK 08 BACK", "'$' is not a valid integer value"},
                                            TBadCode{"VK_X\t10000\tX", "Range check error"},
-                                           TBadCode{"VK_X\tFFFFFFFFF\tX", "Range check error"}));
+                                           TBadCode{"VK_X\tFFFFFFFFF\tX", "Range check error"},
+                                           TBadCode{"VK_X\t8000000000000000\tX", "Range check error"},
+                                           TBadCode{"VK_X\t10000000000000000000\tX", "Range check error"},
+                                           TBadCode{"VK_X\t-1\tX", "'$-1' is not a valid integer value"},
+                                           TBadCode{"VK_X\t1G\tX", "'$1G' is not a valid integer value"}));
 
 } // namespace

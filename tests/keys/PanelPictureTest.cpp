@@ -75,7 +75,7 @@ TEST_F(PanelSchedule, TheSameBindingReportedAgainCancelsItsLoad) {
     EXPECT_EQ(Keys->CurrentPicture(), PanelPictureName(other->DisplayCategory()));
 }
 
-TEST_F(PanelSchedule, AMissAfterAHitHidesAtOnceAndThePendingPictureStillLoads) {
+TEST_F(PanelSchedule, AMissAfterAHitHidesAtOnceAndCancelsThePendingPicture) {
     FindPower();
     Timers.Advance(300);
     EXPECT_EQ(Find('Z', {"LCtrl", "RCtrl"}), QString());
@@ -83,11 +83,17 @@ TEST_F(PanelSchedule, AMissAfterAHitHidesAtOnceAndThePendingPictureStillLoads) {
     EXPECT_EQ(Keys->CurrentKeyID(), -1);
     EXPECT_EQ(Keys->CurrentPicture(), QString());
     EXPECT_EQ(Keys->Keys().Count(), 0);
-    Timers.Advance(500);
-    EXPECT_EQ(PictureReports, (QList<bool>{false, true}));
-    // After a miss the same binding schedules again.
+    EXPECT_FALSE(Keys->PanelTimer().Enabled());
+    // The previous key's picture never turns up beside the miss.
+    Timers.Advance(5000);
+    EXPECT_EQ(PictureReports, QList<bool>{false});
+    EXPECT_TRUE(Shown.isEmpty());
+    // After a miss the same binding schedules again, and its picture loads.
     FindPower();
     EXPECT_TRUE(Keys->PanelTimer().Enabled());
+    Timers.Advance(800);
+    EXPECT_EQ(PictureReports, (QList<bool>{false, true}));
+    EXPECT_EQ(Shown.size(), 1);
 }
 
 TEST_F(PanelSchedule, AnotherBindingOfTheLoadedPictureCausesNoCallBack) {

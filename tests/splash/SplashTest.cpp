@@ -124,17 +124,26 @@ TEST_F(Splash, DrawsItsTextsInTahomaWhereWinesFontsAreInstalled) {
     EXPECT_EQ(QFontInfo(splash->lblURL->font()).family(), "MS Sans Serif");
 }
 
-TEST_F(Splash, ShowsThePictureWhenTheProgramCarriesIt) {
+TEST_F(Splash, ShowsItsPictureSizedToIt) {
     TfrmSplash* splash = Open();
-    EXPECT_EQ(splash->imgSplash->geometry().topLeft(), QPoint(43, 30));
-    if (ResourceExists("SPLASH")) {
-        QPixmap picture;
-        ASSERT_TRUE(picture.loadFromData(LoadResource("SPLASH")));
-        EXPECT_EQ(splash->imgSplash->pixmap().size(), picture.size());
-        EXPECT_EQ(splash->imgSplash->size(), picture.size());
-    } else {
-        EXPECT_TRUE(splash->imgSplash->pixmap().isNull());
-    }
+    EXPECT_EQ(splash->imgSplash->geometry(), QRect(43, 30, 279, 202));
+    // Compared premultiplied, as a pixmap keeps it.
+    const QImage picture =
+        splash->imgSplash->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(picture.size(), QSize(279, 202));
+    EXPECT_EQ(picture,
+              QImage::fromData(LoadResource("SPLASH")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Drawn on the gradient: where the picture is opaque, the splash shows the picture's colour.
+    const QImage drawn = splash->Shader->grab().toImage();
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7)
+            if (qAlpha(picture.pixel(x, y)) == 255) {
+                ++opaque;
+                EXPECT_EQ(drawn.pixel(43 + x, 30 + y) & 0xFFFFFF, picture.pixel(x, y) & 0xFFFFFF)
+                    << x << "," << y;
+            }
+    EXPECT_GT(opaque, 100);
 }
 
 // The offscreen platform activates every window it shows; that the splash is not activated before its

@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 
 #include <QStringList>
+#include <functional>
 
 class FakeMessageBox final : public IMessageBox {
 public:
@@ -12,9 +13,14 @@ public:
     FakeMessageBox(const FakeMessageBox&) = delete;
     FakeMessageBox& operator=(const FakeMessageBox&) = delete;
 
-    void Show(const QString& text) override { Texts.append(text); }
+    void Show(const QString& text) override {
+        Texts.append(text);
+        if (WhileShown) WhileShown();
+    }
 
     QStringList Texts;
+    // Runs while a box is "open", as the events that a real box's own event loop delivers would.
+    std::function<void()> WhileShown;
 
 private:
     IMessageBox* FPrevious;

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Channels,
                                          ChannelCase{"greyAverage", {true, true, true, true}, 0x6E6E6E},
                                          ChannelCase{"greyGreenAndBlue", {true, false, true, true}, 0x1E1E1E},
                                          ChannelCase{"greyRedAndBlue", {true, true, false, true}, 0x5A5A5A},
+                                         ChannelCase{"greyRedAndGreen", {true, true, true, false}, 0x5A5A5A},
+                                         ChannelCase{"greyGreen", {true, false, true, false}, 0x1E1E1E},
                                          ChannelCase{"greyBlue", {true, false, false, true}, 0xD2D2D2},
                                          ChannelCase{"greyNone", {true, false, false, false}, 0x5A1ED2}),
                          [](const auto& info) { return info.param.Name; });

@@ -15,7 +15,7 @@ struct StretchCase {
     TLabelRows Expected;
 };
 
-TLabelRows StretchInto(const QImage& picture, const StretchCase& c, const TRect* clip = nullptr) {
+TLabelRows StretchInto(const QImage& picture, const StretchCase& c, const TRect* destination = nullptr) {
     TZoomGeometry g;
     g.Width = c.Width;
     g.Height = c.Height;
@@ -25,7 +25,7 @@ TLabelRows StretchInto(const QImage& picture, const StretchCase& c, const TRect*
     g.CalcWindow(picture.width(), picture.height(), true);
     QImage target(c.Width, c.Height, QImage::Format_RGB32);
     target.fill(LabelColor('.'));
-    StretchWindow(picture, g, clip ? *clip : g.ScreenRect, target);
+    StretchWindow(picture, g, destination ? *destination : g.ScreenRect, target);
     return Labels(target);
 }
 
@@ -54,16 +54,37 @@ INSTANTIATE_TEST_SUITE_P(
         StretchCase{"pictureOutOfSight", 6, 3, 2, 40, 1.5, {"......", "......", "......"}}),
     [](const auto& info) { return info.param.Name; });
 
-TEST(Stretch, WritesNothingOutsideTheClip) {
+struct DestinationCase {
+    const char* Name;
+    TRect Destination;
+    TLabelRows Expected;
+};
+
+class StretchOnto : public testing::TestWithParam<DestinationCase> {};
+
+// The zoom-3 window, columns -1 to 5 and rows -1 to 4, onto a destination other than its own.
+TEST_P(StretchOnto, SpreadsTheWindowEvenlyOverADestinationOfItsOwn) {
     const StretchCase zoom3{"", 14, 11, 3, 2, 1.5, {}};
-    const TRect clip{4, 3, 8, 5};
-    const TLabelRows expected{"..............", "..............", "..............", "....bbbc......",
-                              "....fffg......", "..............",
-                              "..............", "..............", "..............", "..............",
-                              ".............."};
-    TLabelRows got = StretchInto(TwelveColours(), zoom3, &clip);
-    EXPECT_EQ(got, expected);
+    EXPECT_EQ(StretchInto(TwelveColours(), zoom3, &GetParam().Destination), GetParam().Expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StretchOnto,
+    testing::Values(
+        // 14 / 6 screen columns per picture column: borders 0, 2, 5, 7, 9, 12, 14; rows 0, 2, 4, 7, 9, 11.
+        DestinationCase{"wholeTarget",
+                        {0, 0, 14, 11},
+                        {"..............", "..............", "..aaabbccddd..", "..aaabbccddd..",
+                         "..eeeffgghhh..", "..eeeffgghhh..", "..eeeffgghhh..", "..iiijjkklll..",
+                         "..iiijjkklll..", "..............", ".............."}},
+        // Only the right edge moved: one column each from -2 on; the rows keep the mapping's borders.
+        DestinationCase{"narrowerOnTheRight",
+                        {-2, -2, 4, 13},
+                        {"..............", "bcd...........", "bcd...........", "bcd...........",
+                         "fgh...........", "fgh...........", "fgh...........", "jkl...........",
+                         "jkl...........", "jkl...........", ".............."}},
+        DestinationCase{"turnedInsideOut", {14, 11, 0, 0}, TLabelRows(11, "..............")}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST(Stretch, ReadsAnyPictureFormat) {
     const StretchCase zoom3{"", 14, 11, 3, 2, 1.5, {}};

@@ -366,18 +366,19 @@ TEST_F(ViewerInput, ASecondSeparateClickHidesTheEmptySelectionAndStartsNone) {
     EXPECT_EQ(View->SelectionState(), ssNone);
 }
 
-struct TinyCase {
+struct NarrowCase {
     const char* Name;
     QPoint To, Inside;
+    long double Zoom;
 };
 
-class TinySelection : public ViewerInput, public testing::WithParamInterface<TinyCase> {};
+class NarrowSelection : public ViewerInput, public testing::WithParamInterface<NarrowCase> {};
 
-TEST_P(TinySelection, KeepsTheZoomCentresOnItAndCancels) {
+TEST_P(NarrowSelection, CentresOnItZoomsWhereItHasAHalfHeightAndCancels) {
     FixSelection({100, 100}, GetParam().To);
     Move(GetParam().Inside);
     Click(GetParam().Inside);
-    EXPECT_EQ(View->Zoom(), 1);
+    EXPECT_EQ(View->Zoom(), GetParam().Zoom);
     const TRect r = NormalizedRect(100, 100, GetParam().To.x(), GetParam().To.y());
     EXPECT_EQ(View->xCent(), 500 + (r.Left + r.Right) / 2 - 200);
     EXPECT_EQ(View->yCent(), 400 + (r.Top + r.Bottom) / 2 - 150);
@@ -385,10 +386,14 @@ TEST_P(TinySelection, KeepsTheZoomCentresOnItAndCancels) {
     EXPECT_FALSE(View->SelectionShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TinySelection,
-                         testing::Values(TinyCase{"onePixelTall", {200, 101}, {150, 100}},
-                                         TinyCase{"onePixelWide", {101, 200}, {100, 150}}),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NarrowSelection,
+    testing::Values(
+        // No half-height to fill the control's height with: the zoom stays.
+        NarrowCase{"onePixelTall", {200, 101}, {150, 100}, 1},
+        // No half-width, but 400 / 300 >= 0 / 50: the selection's height of 100 fills the control's 300.
+        NarrowCase{"onePixelWide", {101, 200}, {100, 150}, 300.0L / 100}),
+    [](const auto& info) { return info.param.Name; });
 
 // The selection's transitions, one row of its table each.
 

@@ -57,7 +57,7 @@ TEST_F(ViewerPaint, TheWindowShowsTheStretchedPictureOnTheBackground) {
     EXPECT_EQ(View->Geometry().ScreenRect, (TRect{-2, -2, 16, 13}));
 }
 
-TEST_F(ViewerPaint, PaintEventsSeeTheScreenRectangleAndMayNarrowIt) {
+TEST_F(ViewerPaint, PaintEventsSeeTheScreenRectangleAndTheWindowIsStretchedIntoTheOneTheyLeave) {
     View->resize(14, 11);
     Load(TwelveColours());
     View->SetZoom(3);
@@ -65,13 +65,16 @@ TEST_F(ViewerPaint, PaintEventsSeeTheScreenRectangleAndMayNarrowIt) {
     View->OnBeforePaint = [](QObject*, double xCent, double yCent, TRect& rect) {
         EXPECT_EQ(xCent, 2);
         EXPECT_EQ(yCent, 1.5);
-        rect.Right = 4; // only the first picture column
+        EXPECT_EQ(rect, (TRect{-2, -2, 16, 13}));
+        rect = {0, 0, 14, 11}; // the window, columns -1 to 5 and rows -1 to 4, onto the whole control
     };
     TRect seenAfter;
     View->OnAfterPaint = [&](QObject*, double, double, TRect& rect) { seenAfter = rect; };
-    const TLabelRows rows = Labels(Frame());
-    EXPECT_EQ(rows[1], ".aaa..........");
-    EXPECT_EQ(seenAfter, (TRect{-2, -2, 4, 13}));
+    const TLabelRows expected{"..............", "..............", "..aaabbccddd..", "..aaabbccddd..",
+                              "..eeeffgghhh..", "..eeeffgghhh..", "..eeeffgghhh..", "..iiijjkklll..",
+                              "..iiijjkklll..", "..............", ".............."};
+    EXPECT_EQ(Labels(Frame()), expected);
+    EXPECT_EQ(seenAfter, (TRect{0, 0, 14, 11}));
 }
 
 TEST_F(ViewerPaint, BackCrossShowsOnlyWhereTheBackgroundShows) {
