@@ -39,6 +39,14 @@ extern "C" void JpegEmitMessage(j_common_ptr info, int level) {
     if (!IsHarmless(errors->Manager.msg_code)) errors->Damaged = true;
 }
 
+// Called by libjpeg before each row it reads or decodes, also while a progressive file's scans are
+// read in jpeg_start_decompress: damage ends the decode at once. A tiny file that claims a large
+// frame runs dry in its first rows, and padding the rest would only cost time.
+extern "C" void JpegStopWhenDamaged(j_common_ptr info) {
+    auto* errors = reinterpret_cast<TJpegErrors*>(info->err);
+    if (errors->Damaged) std::longjmp(errors->Jump, 1);
+}
+
 // Kept free of C++ objects with destructors: a longjmp out of libjpeg lands here, and everything it
 // changes outside libjpeg's own state lives in the caller's frame (out).
 bool DecodeInto(const unsigned char* data, unsigned long size, const TPictureLimit& limit, QImage& out) {
@@ -47,11 +55,14 @@ bool DecodeInto(const unsigned char* data, unsigned long size, const TPictureLim
     info.err = jpeg_std_error(&errors.Manager);
     errors.Manager.error_exit = JpegErrorExit;
     errors.Manager.emit_message = JpegEmitMessage;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = JpegStopWhenDamaged;
     if (setjmp(errors.Jump)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     // Beyond this, libjpeg would want a backing store, which it does not have: an error, not an allocation.
     info.mem->max_memory_to_use = limit.JpegMemory;
     jpeg_mem_src(&info, data, size);
@@ -63,23 +74,17 @@ bool DecodeInto(const unsigned char* data, unsigned long size, const TPictureLim
         jpeg_destroy_decompress(&info);
         return false;
     }
-    // A progressive file has read all its scans here. Damage ends the decode at once: a tiny file that
-    // claims a large frame runs dry in its first rows, and padding the rest would only cost time.
     jpeg_start_decompress(&info);
-    if (errors.Damaged || info.output_components != 3) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
     out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
-    if (out.isNull()) {
+    if (out.isNull() || info.output_components != 3) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    while (info.output_scanline < info.output_height && !errors.Damaged) {
+    while (info.output_scanline < info.output_height) {
         JSAMPROW row = out.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
-    if (!errors.Damaged) jpeg_finish_decompress(&info);
+    jpeg_finish_decompress(&info);
     const bool sound = !errors.Damaged;
     jpeg_destroy_decompress(&info);
     return sound;
