@@ -299,6 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadBmpCase{"absurdHeight", [](const QByteArray& s) { return WithU32(s, 22, quint32(-100000)); },
                    "out of range"},
         BadBmpCase{"zeroWidth", [](const QByteArray& s) { return WithU32(s, 18, 0); }, "out of range"},
+        // 64 megapixels are admitted (and then missing); one row more is refused before looking further.
+        BadBmpCase{"atThePixelLimit", [](const QByteArray& s) { return WithU32(WithU32(s, 18, 8192), 22, 8192); },
+                   "ends early"},
+        BadBmpCase{"overThePixelLimit",
+                   [](const QByteArray& s) { return WithU32(WithU32(s, 18, 8192), 22, 8193); }, "out of range"},
         BadBmpCase{"compressed", [](const QByteArray& s) { return WithU32(s, 30, 1); }, "compression"},
         BadBmpCase{"twoBitsPerPixel",
                    [](const QByteArray& s) {
