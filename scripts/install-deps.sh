@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when any is missing.
+# Installs the Debian packages the build, the program and the tests need, when any is missing,
+# and those named as arguments (scripts that need more, such as scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   xvfb xdotool x11-utils openbox
   fonts-wine fonts-dejavu-core
   g++-mingw-w64-x86-64
+  "$@"
 )
 
 missing=()
