@@ -85,7 +85,7 @@ QImage ReadBmp(const QByteArray& data) {
     const quint32 colorsUsed = bytes.U32(46);
 
     const qint64 height = std::llabs(static_cast<long long>(rawHeight));
-    if (width <= 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide)
+    if (!kPictureLimit.Admits(width, height))
         Refuse(QStringLiteral("size %1 x %2 is out of range").arg(width).arg(rawHeight));
     if (compression != kUncompressed) Refuse(QStringLiteral("compression %1 is not supported").arg(compression));
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)

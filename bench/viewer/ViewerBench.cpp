@@ -1,6 +1,6 @@
 // One full paint of the panel viewer into its back buffer (background and stretch, no overlays) at the
-// fitted zoom, 1 and 3.7, beside QPainter::drawImage of the same window without smoothing; and the
-// load of a panel-sized JPEG.
+// fitted zoom, 1 and 3.7, beside QPainter::drawImage of the same window without smoothing; the
+// load of a panel-sized JPEG; and the refusal of tiny JPEGs whose frame claims a huge size.
 #include "AL_ZoomImg.h"
 #include "Resources.h"
 #include "TestPictures.h"
@@ -109,6 +109,14 @@ void BM_LoadFromStreamEmbeddedPanel(benchmark::State& state) {
     LoadJpeg(state, LoadResource(QStringLiteral("ADF_PANEL")));
 }
 
+// A 64 x 48 baseline (0) or progressive (1) file whose frame claims side x side: 32768 is far over the
+// picture limit, 8192 exactly at it (the data then runs out in the first rows).
+void BM_LoadFromStreamTinyFileHugeFrame(benchmark::State& state) {
+    const auto scans = state.range(0) ? JpegScans::Progressive : JpegScans::Baseline;
+    const int side = int(state.range(1));
+    LoadJpeg(state, WithFrameSize(EncodeJpeg(PhotoLikePicture(64, 48), 90, scans), side, side));
+}
+
 } // namespace
 
 // Qt may spread an image operation over threads: the CPU column counts every thread of the process.
@@ -117,3 +125,7 @@ BENCHMARK(BM_PaintDrawImage24)->Arg(47)->Arg(100)->Arg(370)->MeasureProcessCPUTi
 BENCHMARK(BM_PaintDrawImage32)->Arg(47)->Arg(100)->Arg(370)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFromStreamSynthetic)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFromStreamEmbeddedPanel)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromStreamTinyFileHugeFrame)
+    ->ArgsProduct({{0, 1}, {32768, 8192}})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);

@@ -47,43 +47,141 @@ TEST(Jpeg, DecodesAGreyPictureAsRgb) {
     EXPECT_EQ(decoded.format(), QImage::Format_RGB888);
 }
 
+const char* ScansName(JpegScans scans) { return scans == JpegScans::Baseline ? "baseline" : "progressive"; }
+
+// "<case>_<scans>": the names of the tables below, each run on a baseline and a progressive file.
+template <class Case>
+std::string CaseAndScans(const testing::TestParamInfo<std::tuple<Case, JpegScans>>& info) {
+    return std::string(std::get<0>(info.param).Name) + "_" + ScansName(std::get<1>(info.param));
+}
+
 struct DamageCase {
     const char* Name;
     QByteArray (*Damage)(const QByteArray& sound);
 };
 
-class DamagedJpeg : public testing::TestWithParam<DamageCase> {};
+class DamagedJpeg : public testing::TestWithParam<std::tuple<DamageCase, JpegScans>> {};
 
 TEST_P(DamagedJpeg, GivesNoPictureRatherThanAPartOfOne) {
-    const QByteArray sound = EncodeJpeg(PhotoLikePicture(64, 48), 90);
-    EXPECT_TRUE(DecodeJpeg(GetParam().Damage(sound)).isNull());
+    const auto& [damage, scans] = GetParam();
+    const QByteArray sound = EncodeJpeg(PhotoLikePicture(64, 48), 90, scans);
+    ASSERT_FALSE(DecodeJpeg(sound).isNull());
+    EXPECT_TRUE(DecodeJpeg(damage.Damage(sound)).isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedJpeg,
-    testing::Values(
-        DamageCase{"empty", [](const QByteArray&) { return QByteArray(); }},
-        DamageCase{"notAJpeg", [](const QByteArray&) { return QByteArray("BM this is no JPEG at all"); }},
-        DamageCase{"headerOnly", [](const QByteArray& s) { return s.left(MarkerAt(s, 0xDA)); }},
-        DamageCase{"truncatedHalfway", [](const QByteArray& s) { return s.left(s.size() / 2); }},
-        DamageCase{"noEndMarker", [](const QByteArray& s) { return s.left(s.size() - 2); }},
-        DamageCase{"markerInsideTheData",
-                   [](const QByteArray& s) {
-                       QByteArray d = s;
-                       const qsizetype middle = (MarkerAt(s, 0xDA) + s.size()) / 2;
-                       d[middle] = char(0xFF);
-                       d[middle + 1] = char(0xD3); // a restart marker where none belongs
-                       return d;
-                   }},
-        DamageCase{"absurdSize",
-                   [](const QByteArray& s) {
-                       QByteArray d = s;
-                       const qsizetype sof = MarkerAt(s, 0xC0);
-                       qToBigEndian(quint16(60000), d.data() + sof + 5); // height
-                       qToBigEndian(quint16(60000), d.data() + sof + 7); // width
-                       return d;
-                   }}),
-    [](const auto& info) { return info.param.Name; });
+    testing::Combine(
+        testing::Values(
+            DamageCase{"empty", [](const QByteArray&) { return QByteArray(); }},
+            DamageCase{"notAJpeg", [](const QByteArray&) { return QByteArray("BM this is no JPEG at all"); }},
+            DamageCase{"headerOnly", [](const QByteArray& s) { return s.left(MarkerAt(s, 0xDA)); }},
+            DamageCase{"truncatedHalfway", [](const QByteArray& s) { return s.left(s.size() / 2); }},
+            DamageCase{"truncatedNearTheEnd", [](const QByteArray& s) { return s.left(s.size() - 8); }},
+            DamageCase{"noEndMarker", [](const QByteArray& s) { return s.left(s.size() - 2); }},
+            DamageCase{"markerInsideTheData",
+                       [](const QByteArray& s) {
+                           QByteArray d = s;
+                           const qsizetype middle = (MarkerAt(s, 0xDA) + s.size()) / 2;
+                           d[middle] = char(0xFF);
+                           d[middle + 1] = char(0xD3); // a restart marker where none belongs
+                           return d;
+                       }}),
+        testing::Values(JpegScans::Baseline, JpegScans::Progressive)),
+    CaseAndScans<DamageCase>);
+
+struct StrayCase {
+    const char* Name;
+    qsizetype (*Where)(const QByteArray& sound);
+};
+
+class StrayBytes : public testing::TestWithParam<std::tuple<StrayCase, JpegScans>> {};
+
+// libjpeg warns of bytes between its segments, yet every pixel came from the file: the picture is whole.
+TEST_P(StrayBytes, BetweenSegmentsLeaveThePictureWhole) {
+    const auto& [stray, scans] = GetParam();
+    const QByteArray sound = EncodeJpeg(PhotoLikePicture(64, 48), 90, scans);
+    QByteArray strayed = sound;
+    strayed.insert(stray.Where(sound), QByteArray("\x00\x11junk\xFF\x00", 8));
+    const QImage decoded = DecodeJpeg(strayed);
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(decoded, DecodeJpeg(sound));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrayBytes,
+    testing::Combine(testing::Values(StrayCase{"beforeTheEndMarker", [](const QByteArray& s) { return s.size() - 2; }},
+                                     StrayCase{"beforeTheFirstScan",
+                                               [](const QByteArray& s) { return MarkerAt(s, 0xDA); }}),
+                     testing::Values(JpegScans::Baseline, JpegScans::Progressive)),
+    CaseAndScans<StrayCase>);
+
+// A 64 x 48 picture against a limit of its own size give or take one pixel: the limit admits up to and
+// including its value.
+struct SizeLimitCase {
+    const char* Name;
+    TPictureLimit Limit;
+    bool Decodes;
+};
+
+class JpegSizeLimit : public testing::TestWithParam<std::tuple<SizeLimitCase, JpegScans>> {};
+
+TEST_P(JpegSizeLimit, AdmitsPicturesUpToIt) {
+    const auto& [limit, scans] = GetParam();
+    const QImage decoded = DecodeJpeg(EncodeJpeg(PhotoLikePicture(64, 48), 90, scans), limit.Limit);
+    EXPECT_EQ(decoded.size(), limit.Decodes ? QSize(64, 48) : QSize(0, 0)); // 0 x 0: no picture
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JpegSizeLimit,
+    testing::Combine(testing::Values(SizeLimitCase{"pixelsAt", {.Pixels = 64 * 48}, true},
+                                     SizeLimitCase{"pixelsJustUnder", {.Pixels = 64 * 48 + 1}, true},
+                                     SizeLimitCase{"pixelsJustOver", {.Pixels = 64 * 48 - 1}, false},
+                                     SizeLimitCase{"sideAt", {.Side = 64}, true},
+                                     SizeLimitCase{"sideJustOver", {.Side = 63}, false}),
+                     testing::Values(JpegScans::Baseline, JpegScans::Progressive)),
+    CaseAndScans<SizeLimitCase>);
+
+// libjpeg's own fence: a progressive file keeps all its coefficients (here 256 x 256 pixels, 4:2:0,
+// 2 bytes each: 192 KiB) until its last scan; a baseline one needs a few rows.
+TEST(Jpeg, LibjpegMemoryLimitStopsAProgressiveFileThatNeedsMore) {
+    const QImage picture = PhotoLikePicture(256, 256);
+    const TPictureLimit limit{.JpegMemory = 128 * 1024};
+    EXPECT_FALSE(DecodeJpeg(EncodeJpeg(picture, 90, JpegScans::Baseline), limit).isNull());
+    EXPECT_TRUE(DecodeJpeg(EncodeJpeg(picture, 90, JpegScans::Progressive), limit).isNull());
+    EXPECT_FALSE(DecodeJpeg(EncodeJpeg(picture, 90, JpegScans::Progressive)).isNull());
+}
+
+// Tiny files whose frame claims a size the default limit refuses; none may get as far as allocating
+// it (the viewer benchmark times them).
+struct BombCase {
+    const char* Name;
+    int Width, Height;
+};
+
+class JpegBomb : public testing::TestWithParam<std::tuple<BombCase, JpegScans>> {};
+
+TEST_P(JpegBomb, IsRefusedByTheDefaultLimit) {
+    const auto& [bomb, scans] = GetParam();
+    ASSERT_FALSE(kPictureLimit.Admits(bomb.Width, bomb.Height));
+    const QByteArray jpeg = WithFrameSize(EncodeJpeg(PhotoLikePicture(64, 48), 90, scans), bomb.Width, bomb.Height);
+    EXPECT_LT(jpeg.size(), 4096);
+    EXPECT_TRUE(DecodeJpeg(jpeg).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JpegBomb,
+    testing::Combine(testing::Values(BombCase{"gigapixel", 32768, 32768}, BombCase{"justOverPixels", 8192, 8193},
+                                     BombCase{"justOverSide", 32769, 2}, BombCase{"largest", 65535, 65535}),
+                     testing::Values(JpegScans::Baseline, JpegScans::Progressive)),
+    CaseAndScans<BombCase>);
+
+TEST(PictureLimit, AdmitsTheLargestPanelWithAWideMarginAndNoEmptyPicture) {
+    EXPECT_TRUE(kPictureLimit.Admits(1800, 1200));
+    EXPECT_TRUE(kPictureLimit.Admits(8192, 8192));
+    EXPECT_FALSE(kPictureLimit.Admits(0, 100));
+    EXPECT_FALSE(kPictureLimit.Admits(100, -1));
+}
 
 TEST(Jpeg, DecodesEveryPanelPictureTheProgramCarries) {
     int panels = 0;
@@ -201,6 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadBmpCase{"absurdHeight", [](const QByteArray& s) { return WithU32(s, 22, quint32(-100000)); },
                    "out of range"},
         BadBmpCase{"zeroWidth", [](const QByteArray& s) { return WithU32(s, 18, 0); }, "out of range"},
+        // 64 megapixels are admitted (and then missing); one row more is refused before looking further.
+        BadBmpCase{"atThePixelLimit", [](const QByteArray& s) { return WithU32(WithU32(s, 18, 8192), 22, 8192); },
+                   "ends early"},
+        BadBmpCase{"overThePixelLimit",
+                   [](const QByteArray& s) { return WithU32(WithU32(s, 18, 8192), 22, 8193); }, "out of range"},
         BadBmpCase{"compressed", [](const QByteArray& s) { return WithU32(s, 30, 1); }, "compression"},
         BadBmpCase{"twoBitsPerPixel",
                    [](const QByteArray& s) {

@@ -7,6 +7,18 @@ namespace {
 
 const char kLabels[] = "abcdefghijkl";
 
+// Offset of the first frame header (SOF0 baseline or SOF2 progressive) found by walking the marker
+// segments, so that bytes inside tables are never mistaken for a marker.
+qsizetype FrameHeaderAt(const QByteArray& jpeg) {
+    qsizetype at = 2; // after the start-of-image marker
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        const uchar marker = uchar(jpeg[at + 1]);
+        if (marker == 0xC0 || marker == 0xC2) return at;
+        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    }
+    qFatal("no frame header in the JPEG");
+}
+
 } // namespace
 
 QColor LabelColor(char label) {
@@ -46,6 +58,15 @@ QImage PhotoLikePicture(int width, int height) {
         }
     }
     return image;
+}
+
+QByteArray WithFrameSize(const QByteArray& jpeg, int width, int height) {
+    QByteArray patched = jpeg;
+    const qsizetype frame = FrameHeaderAt(jpeg);
+    // Marker, length, precision, then height and width.
+    qToBigEndian(quint16(height), patched.data() + frame + 5);
+    qToBigEndian(quint16(width), patched.data() + frame + 7);
+    return patched;
 }
 
 QByteArray EncodeBmp(const QImage& picture, int bitCount, bool topDown) {

@@ -25,4 +25,8 @@ QImage PhotoLikePicture(int width, int height);
 
 // File images written by the tests themselves.
 using panelgen::EncodeJpeg;
+using panelgen::JpegScans;
+// The JPEG with its frame header (baseline or progressive) claiming width x height: a tiny file that
+// asks for any size. Its scans still hold the original picture.
+QByteArray WithFrameSize(const QByteArray& jpeg, int width, int height);
 QByteArray EncodeBmp(const QImage& picture, int bitCount, bool topDown);

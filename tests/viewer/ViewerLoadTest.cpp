@@ -30,9 +30,20 @@ TEST_F(ViewerLoad, CorruptJpegKeepsThePreviousPictureAndReportsSuccess) {
     const QByteArray sound = EncodeJpeg(PhotoLikePicture(160, 100), 90);
     EXPECT_TRUE(LoadBytes(sound.left(sound.size() / 2), true));
     EXPECT_TRUE(LoadBytes("not a picture", true));
+    EXPECT_TRUE(LoadBytes(WithFrameSize(sound, 32768, 32768), true));
+    EXPECT_TRUE(LoadBytes(WithFrameSize(EncodeJpeg(PhotoLikePicture(64, 48), 90, JpegScans::Progressive), 32768, 32768), true));
     EXPECT_EQ(Labels(View->Picture()), Labels(TwelveColours()));
     EXPECT_EQ(View->WorkingPicture(), View->Picture());
     EXPECT_FALSE(View->Busy());
+}
+
+TEST_F(ViewerLoad, JpegWithStrayBytesBeforeItsEndMarkerIsShown) {
+    Load(TwelveColours());
+    QByteArray jpeg = EncodeJpeg(PhotoLikePicture(160, 100), 90);
+    jpeg.insert(jpeg.size() - 2, "stray");
+    EXPECT_TRUE(LoadBytes(jpeg, true));
+    EXPECT_EQ(View->Picture().size(), QSize(160, 100));
+    EXPECT_EQ(View->WorkingPicture(), View->Picture());
 }
 
 TEST_F(ViewerLoad, UnreadableBitmapRaisesOnceTheLoadHasFinished) {

@@ -5,7 +5,7 @@
 
 namespace panelgen {
 
-QByteArray EncodeJpeg(const QImage& picture, int quality) {
+QByteArray EncodeJpeg(const QImage& picture, int quality, JpegScans scans) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -20,7 +20,8 @@ QByteArray EncodeJpeg(const QImage& picture, int quality) {
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
-    info.optimize_coding = TRUE; // smaller Huffman tables; the file stays baseline
+    info.optimize_coding = TRUE; // smaller Huffman tables; a baseline file stays baseline
+    if (scans == JpegScans::Progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));

@@ -1,13 +1,15 @@
 #pragma once
-// Baseline JPEG encoding with libjpeg, and the choice of quality that lands a picture in a size range.
+// JPEG encoding with libjpeg, and the choice of quality that lands a picture in a size range.
 
 #include <QByteArray>
 #include <QImage>
 
 namespace panelgen {
 
-// The picture as a baseline JFIF file of the given quality (1 to 100).
-QByteArray EncodeJpeg(const QImage& picture, int quality);
+enum class JpegScans { Baseline, Progressive };
+
+// The picture as a JFIF file of the given quality (1 to 100).
+QByteArray EncodeJpeg(const QImage& picture, int quality, JpegScans scans = JpegScans::Baseline);
 
 struct SizedJpeg {
     QByteArray data;
