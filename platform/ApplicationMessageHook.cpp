@@ -68,6 +68,9 @@ private:
 
     bool OwnKey(QWindow* window, QKeyEvent* event) {
         QObject* form = TopLevelOf(window);
+        // A modal box runs its own message loop, which hands its keys to the box alone: Return and
+        // Escape answer it.
+        if (form == QApplication::activeModalWidget()) return false;
         QObject* focused = window->focusObject() ? window->focusObject() : form;
         std::optional<TKeyEventMessage> key = KeyEventMessage(*event, focused, FFromXServer);
         if (!key) return false;

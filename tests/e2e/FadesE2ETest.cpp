@@ -223,8 +223,11 @@ TEST_F(ProgramFadesE2E, StartsThroughItsSplashShowsItForAboutAndClosesCleanly) {
 
     Click(main->Id, CloseButton, Button3);
     std::optional<TopWindow> menu;
-    ASSERT_TRUE(WaitUntil([&] { return (menu = Find([&](const TopWindow& w) { return w.Id != main->Id; })).has_value(); }))
-        << "no menu came up";
+    if (!WaitUntil([&] { return (menu = Find([&](const TopWindow& w) { return w.Id != main->Id; })).has_value(); })) {
+        SaveScreenshot(QStringLiteral("no-menu"));
+        ExpectScreenshotSaved();
+        FAIL() << "no menu came up";
+    }
     Click(menu->Id, {menu->Size.width() / 2, menu->Size.height() / 2}, Button1); // its only entry
     const SplashCourse about = FollowSplash([this] { SaveScreenshot(QStringLiteral("about-expanded")); });
     ExpectScreenshotSaved();

@@ -6,6 +6,8 @@
 #include "support/FakeMessageBox.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -235,4 +237,24 @@ TEST_F(ApplicationMessageHook, AKeyPostedFromElsewhereFeedsTheKeyStateEvenWithou
     EXPECT_TRUE(Keys.IsDown(VK_RCONTROL));
     EXPECT_TRUE(Keys.IsDown(VK_CONTROL));
     EXPECT_EQ(Seen(Window.Received), (std::vector<TSeen>{{WM_KEYDOWN, VK_CONTROL}}));
+}
+
+// A message box's own loop gives its keys to the box: the hook does not see them, and Return answers it.
+TEST_F(ApplicationMessageHook, KeysOfAModalBoxGoToTheBoxAlone) {
+    QDialog box;
+    box.setModal(true);
+    bool accepted = false;
+    QObject::connect(&box, &QDialog::accepted, [&] { accepted = true; });
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    QTest::keyPress(box.windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(Hooked.empty());
+    EXPECT_TRUE(accepted);
+    // Once the box has gone, the windows behind it take their keys through the hook again.
+    QTest::keyRelease(Handle(), Qt::Key_Return);
+    QTest::keyClick(Handle(), Qt::Key_Z);
+    EXPECT_EQ(Seen(Hooked), (std::vector<TSeen>{{WM_KEYUP, VK_RETURN}, {WM_KEYDOWN, 'Z'}, {WM_KEYUP, 'Z'}}));
 }
