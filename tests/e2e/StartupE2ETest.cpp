@@ -193,7 +193,8 @@ protected:
             if (windows.empty()) return false;
             TargetWindow = windows.front().Id;
             return true;
-        }));
+        })) << "the other application's window did not come up; it " << (Target.state() == QProcess::Running ? "runs" : "ended")
+            << ": " << Target.readAllStandardError().toStdString();
     }
     void TearDown() override {
         ProgramStartE2E::TearDown();
