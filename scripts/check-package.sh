@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 "$PWD/scripts/install-deps.sh" desktop-file-utils appstream lintian
 deb=$(scripts/package.sh | tail -n 1)
 build="${KES_BUILD_DIR:-build}"
-cmake --build "$build" --target kes_keytarget kes_xshot
+cmake --build "$build" --target kes_keytarget kes_xshot kes_wmready
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

@@ -26,7 +26,7 @@ letters=$(echo {a..z} | tr ' ' ',')
 panel_keys=(a s u q z b l i o g d)
 clock_ticks=$(getconf CLK_TCK)
 
-for tool in "$program" "$tools/kes_keylatency" "$tools/kes_startmap" "$tools/kes_keysink" "$tools/kes_barelabel"; do
+for tool in "$program" "$build/tests/e2e/kes_wmready" "$tools/kes_keylatency" "$tools/kes_startmap" "$tools/kes_keysink" "$tools/kes_barelabel"; do
     [ -x "$tool" ] || { echo "missing $tool: build first (cmake --build build)" >&2; exit 1; }
 done
 
@@ -47,7 +47,8 @@ read -r -t 10 number <"$work/display"
 export DISPLAY=":$number" LC_ALL=C
 openbox >/dev/null 2>&1 &
 pids+=($!)
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.1; done
+# Not only started but taking up windows: one mapped while it starts can be lost.
+"$build/tests/e2e/kes_wmready"
 
 # --- small helpers ----------------------------------------------------------------------------------
 median() { sort -n | awk '{v[NR]=$1} END {if (NR == 0) print "n/a"; else print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }

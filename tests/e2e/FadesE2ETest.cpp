@@ -49,7 +49,7 @@ protected:
         FWindowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         if (!FWindowManager->waitForStarted()) return;
         // Whether it came up is told by each test's SetUp.
-        WaitUntil([] { return WindowManagerRunning(); });
+        FWindowManagerUp = WaitForWindowManager(FDisplay);
     }
 
     static void TearDownTestSuite() {
@@ -65,7 +65,7 @@ protected:
 
     void SetUp() override {
         if (!FDisplay) GTEST_SKIP() << "no X display: Xvfb is missing";
-        if (!FWindowManager || !WindowManagerRunning()) GTEST_SKIP() << "openbox is missing or did not start";
+        if (!FWindowManager || !FWindowManagerUp) GTEST_SKIP() << "openbox is missing or did not start";
         Program.setProcessChannelMode(QProcess::ForwardedChannels);
         Program.start(ProgramPath, {});
         ASSERT_TRUE(Program.waitForStarted());
@@ -78,10 +78,6 @@ protected:
         }
     }
 
-    static bool WindowManagerRunning() {
-        const Atom check = XInternAtom(FDisplay, "_NET_SUPPORTING_WM_CHECK", False);
-        return ReadCardinal(FDisplay, DefaultRootWindow(FDisplay), check).has_value();
-    }
 
     static int Opacity(Window window) { return ::Opacity(FDisplay, window); }
     static std::vector<unsigned long> MotifHints(Window window) {
@@ -185,6 +181,7 @@ protected:
 
 private:
     static QProcess* FWindowManager;
+    static inline bool FWindowManagerUp = false;
 };
 
 Display* ProgramFadesE2E::FDisplay = nullptr;

@@ -181,11 +181,7 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) GTEST_SKIP() << "openbox is missing";
         IgnoreXErrors();
         StartOn(*Server, WindowManager, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(WaitUntil([this] {
-            return ReadCardinal(Server->X, DefaultRootWindow(Server->X),
-                                XInternAtom(Server->X, "_NET_SUPPORTING_WM_CHECK", False))
-                .has_value();
-        }));
+        ASSERT_TRUE(WaitForWindowManager(Server->X)) << "openbox did not come up";
         Target.setProcessChannelMode(QProcess::SeparateChannels);
         StartOn(*Server, Target, KeyTargetPath, {QStringLiteral("600")});
         ASSERT_TRUE(WaitUntil([this] {

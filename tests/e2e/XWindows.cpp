@@ -7,6 +7,8 @@
 
 #include <X11/Xatom.h>
 
+#include <algorithm>
+
 bool WaitUntil(const std::function<bool()>& condition) {
     const QDeadlineTimer deadline(Patience);
     while (!condition()) {
@@ -113,3 +115,25 @@ std::vector<TopWindow> ProcessWindows(Display* display, unsigned long pid) {
 }
 
 void IgnoreXErrors() { XSetErrorHandler(IgnoreXError); }
+
+bool WaitForWindowManager(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    if (!WaitUntil([&] { return ReadCardinal(display, root, check).has_value(); })) return false;
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    int rounds = 0;
+    const bool managed = WaitUntil([&] {
+        const std::vector<Window> clients = ManagedWindows(display);
+        if (std::find(clients.begin(), clients.end(), probe) != clients.end()) return true;
+        // A map request the starting window manager threw away is made anew every half second.
+        if (rounds++ % 50 == 0) {
+            XUnmapWindow(display, probe);
+            XMapWindow(display, probe);
+            XSync(display, False);
+        }
+        return false;
+    });
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return managed;
+}

@@ -34,6 +34,11 @@ std::optional<Window> ActiveWindow(Display* display);
 // alone (menus) or all of them without one, among the root's children.
 std::vector<TopWindow> ProcessWindows(Display* display, unsigned long pid);
 
+// Waits until a window manager manages new windows: one that has only just announced itself
+// (_NET_SUPPORTING_WM_CHECK) may still lose the windows mapped while it starts. A probe window is
+// mapped, again while it is not taken up, until it appears in _NET_CLIENT_LIST. False after Patience.
+bool WaitForWindowManager(Display* display);
+
 // Asks the window's client to close it, as a window manager or a task bar does.
 void RequestClose(Display* display, Window window);
 

@@ -25,10 +25,10 @@ wait_until() {
   done
 }
 
-window_manager_up() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1) == *"window id"* ]]; }
 openbox --sm-disable >"$out/openbox.log" 2>&1 &
 pids+=($!)
-wait_until window_manager_up || fail "openbox did not start"
+# Not only started but taking up windows: one mapped while it starts can be lost.
+"$(dirname "$xshot")/kes_wmready" || fail "openbox did not start"
 
 "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
