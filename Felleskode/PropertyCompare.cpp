@@ -18,9 +18,16 @@ bool booleanOf(QStringView value) {
 }
 
 qint64 integerOf(const QObject* obj, const TPropInfo& prop) {
-    const QVariant raw = prop.Meta.read(obj);
-    if (prop.Kind == TTypeKind::Char) return static_cast<unsigned char>(raw.value<char>());
-    return raw.toLongLong();
+    switch (prop.Kind) {
+    case TTypeKind::Integer:
+        return ReadPropAs<int>(obj, prop);
+    case TTypeKind::Word:
+        return ReadPropAs<quint16>(obj, prop);
+    case TTypeKind::Char:
+        return static_cast<unsigned char>(prop.Meta.read(obj).value<char>());
+    default:
+        return prop.Meta.read(obj).toLongLong();
+    }
 }
 
 int enumOrdinalOfValue(const TPropInfo& prop, QStringView value) {

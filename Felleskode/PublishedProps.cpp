@@ -5,7 +5,11 @@
 
 #include <QMetaEnum>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -97,7 +101,7 @@ std::vector<TPropInfo> buildTable(const QMetaObject* meta) {
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty p = meta->property(i);
         const TTypeKind kind = kindOf(p);
-        table.push_back({p, QString::fromLatin1(p.name()), kind, typeNameOf(p, kind)});
+        table.push_back({p, QString::fromLatin1(p.name()), kind, typeNameOf(p, kind), p.metaType(), p.propertyIndex()});
     }
     return table;
 }
@@ -118,9 +122,29 @@ const std::vector<TPropInfo>& PublishedProps(const QMetaObject* meta) {
 }
 
 const TPropInfo* FindPropInfo(const QMetaObject* meta, QStringView name) {
+    // A filter asks the same few names of item after item, each from the same parsed line: the answer
+    // is kept by where the name lies, and used only when class and text are exactly the ones asked.
+    struct TAnswer {
+        const QMetaObject* Meta = nullptr;
+        std::u16string Name;
+        const TPropInfo* Prop = nullptr;
+    };
+    static std::array<TAnswer, 64> answers;
+    const std::u16string_view asked(name.utf16(), size_t(name.size()));
+    TAnswer& answer = answers[(quintptr(name.utf16()) / sizeof(char16_t) + asked.size()) % answers.size()];
+    if (answer.Meta == meta && answer.Name.size() == asked.size() &&
+        std::memcmp(answer.Name.data(), asked.data(), asked.size() * sizeof(char16_t)) == 0)
+        return answer.Prop;
+    const TPropInfo* found = nullptr;
     for (const TPropInfo& p : PublishedProps(meta))
-        if (SameText(p.Name, name)) return &p;
-    return nullptr;
+        if (SameText(p.Name, name)) {
+            found = &p;
+            break;
+        }
+    answer.Meta = meta;
+    answer.Name.assign(asked);
+    answer.Prop = found;
+    return found;
 }
 
 bool IsPublishedProp(const QObject* obj, QStringView name) {

@@ -33,6 +33,9 @@ struct TPropInfo {
     QString Name;
     TTypeKind Kind;
     QString TypeName; // as written in dumps: "Integer", "Word", "Boolean", "string", ...
+    // Meta's type and index, asked once: every read of a filter needs both.
+    QMetaType Type;
+    int Index;
 };
 
 // The published properties of a class, in declaration order (ancestors first).
@@ -50,11 +53,10 @@ std::vector<const TPropInfo*> GetPropList(const QMetaObject* meta);
 QVariant GetPropValue(const QObject* obj, const TPropInfo& prop);
 // The value converted to T; read straight into T, without a QVariant, when the property is of type T.
 template <typename T> T ReadPropAs(const QObject* obj, const TPropInfo& prop) {
-    if (prop.Meta.metaType() == QMetaType::fromType<T>()) {
+    if (prop.Type == QMetaType::fromType<T>()) {
         T value{};
         void* argv[] = {&value};
-        QMetaObject::metacall(const_cast<QObject*>(obj), QMetaObject::ReadProperty, prop.Meta.propertyIndex(),
-                              argv);
+        QMetaObject::metacall(const_cast<QObject*>(obj), QMetaObject::ReadProperty, prop.Index, argv);
         return value;
     }
     return prop.Meta.read(obj).template value<T>();

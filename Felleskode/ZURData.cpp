@@ -169,12 +169,15 @@ bool TSDLListe::TestItem(const QString& Text, TSDLItem* Item) {
 }
 
 bool TSDLListe::TestProperties(TSDLItem* Item, QStringView FieldName, int Operator, QStringView Value) {
-    if (SameText(FieldName, u"classname"))
+    static constexpr QStringView ClassNameField = u"classname";
+    if (SameText(FieldName, ClassNameField))
         return ApplyOperator(CompareText(Value, QString::fromLatin1(Item->metaObject()->className())),
                              Operator);
 
-    const qsizetype dot = FieldName.indexOf(u'.');
-    if (dot >= 0) {
+    // Names are short: a plain scan costs less than the library's general search.
+    const auto dotAt = std::find(FieldName.begin(), FieldName.end(), u'.');
+    if (dotAt != FieldName.end()) {
+        const qsizetype dot = dotAt - FieldName.begin();
         const TPropInfo* reference = FindPropInfo(Item->metaObject(), FieldName.left(dot));
         if (!reference) return false;
         auto* held = qobject_cast<TSDLItem*>(GetObjectProp(Item, *reference));

@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 TGradientBackground::TGradientBackground(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -18,12 +20,30 @@ void TGradientBackground::SetColors(const QColor& top, const QColor& bottom) {
 
 void TGradientBackground::SetPicture(const QImage& picture) {
     FPicture = picture;
+    FDecodePicture = nullptr;
     FComposed = QImage();
     update();
 }
 
+void TGradientBackground::SetPicture(std::function<QImage()> decode) {
+    FPicture = QImage();
+    FDecodePicture = std::move(decode);
+    FComposed = QImage();
+    update();
+}
+
+const QImage& TGradientBackground::Picture() const {
+    if (FDecodePicture) {
+        // Cleared first: a decoder that asks for the picture itself gets the empty one, not a loop.
+        const std::function<QImage()> decode = std::exchange(FDecodePicture, nullptr);
+        FPicture = decode();
+    }
+    return FPicture;
+}
+
 QPoint TGradientBackground::PictureOrigin() const {
-    return {(width() - FPicture.width()) / 2, (height() - FPicture.height()) / 2};
+    const QImage& picture = Picture();
+    return {(width() - picture.width()) / 2, (height() - picture.height()) / 2};
 }
 
 void TGradientBackground::resizeEvent(QResizeEvent*) { FComposed = QImage(); }
@@ -36,7 +56,7 @@ const QImage& TGradientBackground::Composed() {
     gradient.setColorAt(0, FTop);
     gradient.setColorAt(1, FBottom);
     painter.fillRect(rect(), gradient);
-    if (!FPicture.isNull()) painter.drawImage(PictureOrigin(), FPicture);
+    if (!Picture().isNull()) painter.drawImage(PictureOrigin(), Picture());
     return FComposed;
 }
 

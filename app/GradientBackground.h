@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class TGradientBackground : public QWidget {
     Q_OBJECT
 public:
@@ -13,7 +15,10 @@ public:
 
     void SetColors(const QColor& top, const QColor& bottom);
     void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return FPicture; }
+    // The picture decoded when it is first needed (painted or asked for): a panel that is hidden at
+    // start, or not painted before the window is first shown, costs nothing until then.
+    void SetPicture(std::function<QImage()> decode);
+    const QImage& Picture() const;
 
     // The top-left corner of the centred picture in the panel's own pixels.
     QPoint PictureOrigin() const;
@@ -29,6 +34,7 @@ private:
 
     QColor FTop;
     QColor FBottom;
-    QImage FPicture;
+    mutable QImage FPicture;
+    mutable std::function<QImage()> FDecodePicture;
     QImage FComposed;
 };

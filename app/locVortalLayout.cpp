@@ -11,6 +11,7 @@
 #include "Timer.h"
 #include "WindowFrame.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,7 +92,9 @@ TGradientBackground* CreateBackground(QWidget* parent, const char* name, const Q
     auto* background = new TGradientBackground(parent);
     background->setObjectName(QLatin1String(name));
     background->SetColors(ColorOf(clGradientInactiveCaption), ColorOf(BackgroundBottomEnd));
-    background->SetPicture(DesignPicture(picture));
+    // Neither background is painted before the window is first shown, the bottom one not before the
+    // window is expanded: their pictures are decoded then.
+    background->SetPicture([picture] { return DesignPicture(picture); });
     return background;
 }
 
@@ -102,7 +105,9 @@ void TfrmVortal_Kes_Commands::CreateLayout() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     AskForTitleAndFixedFrameOnly(this);
     setWindowTitle(DesignCaption);
-    setWindowIcon(DesignIcon());
+    // A window without an icon of its own shows the application's: the program gives that one, and its
+    // pictures are decoded once, not again here.
+    if (QApplication::windowIcon().isNull()) setWindowIcon(DesignIcon());
     setFont(DesignFont(Tahoma, 11));
     SetBackgroundColor(this, ColorOf(clBtnFace));
     SetTextColor(this, ColorOf(clWindowText));

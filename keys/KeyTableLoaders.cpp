@@ -6,6 +6,7 @@
 #include "dmKeys.h"
 
 #include "Exceptions.h"
+#include "BindingIndex.h"
 #include "FilterText.h"
 #include "MessageBox.h"
 #include "PublishedProps.h"
@@ -95,8 +96,14 @@ void TdmKeys::LoadVKKeys() {
 }
 
 void TdmKeys::Fill_EkstraInfo() {
-    for (const QString& line : tableLines(QStringLiteral("EXTRA_CATEGORY"))) {
-        QStringView rest = line;
+    // Each line names one binding by its key and flags. Asking Keys the line's nine-line question
+    // would test all bindings once per line; the bindings are looked up by key instead, and Keys is
+    // asked only where its state shows: before the message of a line that fails, and for the last
+    // line, whose filter Keys keeps.
+    const TBindingsByKey byKey = BindingsByKey(FKeys->AllItems());
+    const QStringList lines = tableLines(QStringLiteral("EXTRA_CATEGORY"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringView rest = lines[i];
         const QString key = cutAt(rest, u'\t').toString();
         const QString shift = cutAt(rest, u'\t').toString();
         const QString alt = cutAt(rest, u'\t').toString();
@@ -107,21 +114,28 @@ void TdmKeys::Fill_EkstraInfo() {
         const QString altUp = UpperCaseAscii(alt);
         const QString ctrlUp = UpperCaseAscii(ctrl);
         // The table has no column for the Windows keys: it names bindings without them.
-        const QStringList filter{QStringLiteral("KeyName=") + key,
-                                 FlagCondition("LShift", shiftUp == u"LSHIFT"),
-                                 FlagCondition("RShift", shiftUp == u"RSHIFT"),
-                                 FlagCondition("LAlt", altUp == u"LALT"),
-                                 FlagCondition("RAlt", altUp == u"RALT"),
-                                 FlagCondition("LCtrl", ctrlUp == u"LCTRL"),
-                                 FlagCondition("RCtrl", ctrlUp == u"RCTRL"),
-                                 FlagCondition("LWin", false),
-                                 FlagCondition("RWin", false)};
-        FKeys->SetFiltered(false);
-        FKeys->SetFilter(filter.join(QStringLiteral("\r\n")));
-        FKeys->SetFiltered(true);
+        TModifierFlags flags;
+        flags.LShift = shiftUp == u"LSHIFT";
+        flags.RShift = shiftUp == u"RSHIFT";
+        flags.LAlt = altUp == u"LALT";
+        flags.RAlt = altUp == u"RALT";
+        flags.LCtrl = ctrlUp == u"LCTRL";
+        flags.RCtrl = ctrlUp == u"RCTRL";
+        const std::vector<TKey_Kes*> found = BindingsWith(byKey, key, flags);
 
-        if (FKeys->Count() == 1) {
-            static_cast<TKey_Kes*>(FKeys->Items(0))->SetCategory_Ekstra(category);
+        if (found.size() != 1 || i == lines.size() - 1) {
+            const QStringList filter{QStringLiteral("KeyName=") + key,  FlagCondition("LShift", flags.LShift),
+                                     FlagCondition("RShift", flags.RShift), FlagCondition("LAlt", flags.LAlt),
+                                     FlagCondition("RAlt", flags.RAlt),     FlagCondition("LCtrl", flags.LCtrl),
+                                     FlagCondition("RCtrl", flags.RCtrl),   FlagCondition("LWin", false),
+                                     FlagCondition("RWin", false)};
+            FKeys->SetFiltered(false);
+            FKeys->SetFilter(filter.join(QStringLiteral("\r\n")));
+            FKeys->SetFiltered(true);
+        }
+
+        if (found.size() == 1) {
+            found.front()->SetCategory_Ekstra(category);
         } else {
             ShowMessage(QStringLiteral("\"Fill_EkstraInfo\" feilet\"\r\n\r\n") + QStringLiteral("Key   = ") +
                         key + QStringLiteral("\r\nShift = ") + shift + QStringLiteral("\r\nAlt   = ") + alt +

@@ -42,6 +42,25 @@ TEST(PublishedProps, LookUpIgnoresAsciiCase) {
     EXPECT_FALSE(IsPublishedProp(&item, u"NoSuchProperty"));
 }
 
+// A name asked again from the same place is answered from what was found before: the answer must
+// still follow the text now there and the class asked about.
+TEST(PublishedProps, ANameAskedAgainFromTheSamePlaceFollowsItsTextAndClass) {
+    QString name = QString::fromLatin1("LShift"); // its own buffer, written in place below
+    const QChar* place = name.constData();
+    EXPECT_EQ(FindPropInfo(&TTestItem::staticMetaObject, name)->Name, QStringLiteral("LShift"));
+
+    name[1] = u'C'; // "LChift": same place, same length, no such property
+    ASSERT_EQ(name.constData(), place);
+    EXPECT_EQ(FindPropInfo(&TTestItem::staticMetaObject, name), nullptr);
+
+    name = QString::fromLatin1("lctrl");
+    const QStringView lower(name);
+    EXPECT_EQ(FindPropInfo(&TTestItem::staticMetaObject, lower)->Name, QStringLiteral("LCtrl"));
+    EXPECT_EQ(FindPropInfo(&TSDLListe::staticMetaObject, lower), nullptr);
+    EXPECT_EQ(FindPropInfo(&TTestItem::staticMetaObject, lower)->Name, QStringLiteral("LCtrl"));
+    EXPECT_EQ(FindPropInfo(&TTestItem::staticMetaObject, lower.left(4)), nullptr); // "lctr"
+}
+
 TEST(PublishedProps, QObjectsOwnPropertiesAreNotPublished) {
     TTestItem item;
     EXPECT_FALSE(IsPublishedProp(&item, u"objectName"));
