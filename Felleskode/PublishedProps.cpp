@@ -6,7 +6,6 @@
 #include <QMetaEnum>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -132,9 +131,8 @@ const TPropInfo* FindPropInfo(const QMetaObject* meta, QStringView name) {
     static std::array<TAnswer, 64> answers;
     const std::u16string_view asked(name.utf16(), size_t(name.size()));
     TAnswer& answer = answers[(quintptr(name.utf16()) / sizeof(char16_t) + asked.size()) % answers.size()];
-    if (answer.Meta == meta && answer.Name.size() == asked.size() &&
-        std::memcmp(answer.Name.data(), asked.data(), asked.size() * sizeof(char16_t)) == 0)
-        return answer.Prop;
+    // Compared as views: an empty name may lie nowhere at all.
+    if (answer.Meta == meta && std::u16string_view(answer.Name) == asked) return answer.Prop;
     const TPropInfo* found = nullptr;
     for (const TPropInfo& p : PublishedProps(meta))
         if (SameText(p.Name, name)) {

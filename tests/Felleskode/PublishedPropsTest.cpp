@@ -126,3 +126,12 @@ TEST(PublishedProps, WritingANameThatIsNoBooleanFails) {
 }
 
 } // namespace
+
+// A filter line may name no property at all: an empty name, lying nowhere, is no property, and asking
+// for it is as safe as asking for any other (the kept answers compare it as text).
+TEST(PublishedProps, AnEmptyNameIsNoPropertyAndAsksSafely) {
+    EXPECT_EQ(FindPropInfo(&TTestItem::staticMetaObject, QStringView()), nullptr);
+    EXPECT_EQ(FindPropInfo(&TTestItem::staticMetaObject, QStringView()), nullptr);
+    EXPECT_EQ(FindPropInfo(&TTestItem::staticMetaObject, QStringView(u"")), nullptr);
+    EXPECT_NE(FindPropInfo(&TTestItem::staticMetaObject, u"LCtrl"), nullptr);
+}
