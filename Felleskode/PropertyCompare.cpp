@@ -17,7 +17,18 @@ bool booleanOf(QStringView value) {
     throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(value));
 }
 
-qint64 integerOf(const QObject* obj, const TPropInfo& prop) {
+int enumOrdinalOfValue(const TPropInfo& prop, QStringView value) {
+    const QStringView name = value.trimmed();
+    const int ordinal = EnumOrdinalOf(prop, name);
+    if (ordinal >= 0) return ordinal;
+    // A value of digits alone names the ordinal itself.
+    if (const auto number = TextToInt64(name)) return int(*number);
+    return -1;
+}
+
+} // namespace
+
+qint64 IntegerPropertyValue(const QObject* obj, const TPropInfo& prop) {
     switch (prop.Kind) {
     case TTypeKind::Integer:
         return ReadPropAs<int>(obj, prop);
@@ -29,17 +40,6 @@ qint64 integerOf(const QObject* obj, const TPropInfo& prop) {
         return prop.Meta.read(obj).toLongLong();
     }
 }
-
-int enumOrdinalOfValue(const TPropInfo& prop, QStringView value) {
-    const QStringView name = value.trimmed();
-    const int ordinal = EnumOrdinalOf(prop, name);
-    if (ordinal >= 0) return ordinal;
-    // A value of digits alone names the ordinal itself.
-    if (const auto number = TextToInt64(name)) return int(*number);
-    return -1;
-}
-
-} // namespace
 
 bool ApplyOperator(int comparison, int op) {
     switch (op) {
@@ -67,7 +67,7 @@ bool CompareProperty(const QObject* obj, const TPropInfo& prop, int op, QStringV
     case TTypeKind::Int64:
     case TTypeKind::Char: {
         const auto wanted = TextToInt64(value);
-        return wanted && ApplyOperator(threeWay(integerOf(obj, prop), *wanted), op);
+        return wanted && ApplyOperator(threeWay(IntegerPropertyValue(obj, prop), *wanted), op);
     }
     case TTypeKind::Boolean: {
         const bool wanted = booleanOf(value);

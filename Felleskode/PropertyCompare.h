@@ -15,5 +15,8 @@
 // Raises EConvertError when a Boolean condition's value is neither "True"/"False" nor a number.
 bool CompareProperty(const QObject* obj, const TPropInfo& prop, int op, QStringView value);
 
+// The value of a whole-number or character property, as the comparison takes it.
+qint64 IntegerPropertyValue(const QObject* obj, const TPropInfo& prop);
+
 // Whether a three-way result (negative, 0, positive) satisfies the operator.
 bool ApplyOperator(int comparison, int op);

@@ -95,6 +95,7 @@ TSDLListe::~TSDLListe() {
 void TSDLListe::AfterRead() {
     FFilteredItems.clear();
     FFilterLines.clear();
+    FFilterText.clear();
     FCursor = std::make_unique<TSDLCursor>(this);
     UpdateLastID();
 }
@@ -119,6 +120,10 @@ TSDLItem* TSDLListe::FindByID(int AID) const {
     return nullptr;
 }
 
+namespace {
+constexpr QStringView ClassNameField = u"classname";
+} // namespace
+
 // --- filtering --------------------------------------------------------------------------------------
 
 void TSDLListe::SetFiltered(bool Value) {
@@ -129,23 +134,52 @@ void TSDLListe::SetFiltered(bool Value) {
 }
 
 void TSDLListe::SetFilter(const QString& Text) {
-    if (Text == GetFilter()) return;
+    if (Text == FFilterText) return;
     FFilterLines = SplitLines(Text);
+    FFilterText = JoinLines(FFilterLines);
     if (Text.isEmpty()) SetFiltered(false);
     FCursor->First();
     Refilter();
 }
 
 QString TSDLListe::GetFilter() const {
-    return JoinLines(FFilterLines);
+    return FFilterText;
 }
 
 void TSDLListe::Refilter() {
     // Without filter lines the view keeps what the last filter selected.
     if (!FFiltered || FFilterLines.isEmpty()) return;
     FFilteredItems.clear();
-    for (TSDLItem* item : FAllItems)
+    for (TSDLItem* item : filterCandidates())
         if (MatchesFilter(item)) FFilteredItems.push_back(item);
+}
+
+void TSDLListe::IndexBy(const QString& PropertyName) {
+    for (const TPropertyIndex& index : FIndexes)
+        if (index.Indexes(PropertyName)) return;
+    FIndexes.emplace_back(PropertyName);
+}
+
+const std::vector<TSDLItem*>& TSDLListe::filterCandidates() {
+    if (FIndexes.empty()) return FAllItems;
+    std::shared_ptr<const TCondition> first;
+    try {
+        first = FConditions.Line(FFilterLines, 0);
+    } catch (const Exception&) {
+        // Testing the items reports the line's fault as it always has.
+        return FAllItems;
+    }
+    // A class name or a property of a referenced item is not a property of the items themselves.
+    if (first->Operator != opEqual || SameText(first->FieldName, ClassNameField) || first->FieldName.contains(u'.'))
+        return FAllItems;
+    for (TPropertyIndex& index : FIndexes)
+        if (index.Indexes(first->FieldName))
+            if (const std::vector<TSDLItem*>* matching = index.Matching(FAllItems, first->Value)) return *matching;
+    return FAllItems;
+}
+
+void TSDLListe::itemsChanged() {
+    for (TPropertyIndex& index : FIndexes) index.Invalidate();
 }
 
 bool TSDLListe::MatchesFilter(TSDLItem* Item) {
@@ -169,7 +203,6 @@ bool TSDLListe::TestItem(const QString& Text, TSDLItem* Item) {
 }
 
 bool TSDLListe::TestProperties(TSDLItem* Item, QStringView FieldName, int Operator, QStringView Value) {
-    static constexpr QStringView ClassNameField = u"classname";
     if (SameText(FieldName, ClassNameField))
         return ApplyOperator(CompareText(Value, QString::fromLatin1(Item->metaObject()->className())),
                              Operator);
@@ -227,6 +260,7 @@ TSDLItem* TSDLListe::New(TSDLItemClass AClass) {
 TSDLItem* TSDLListe::Add(TSDLItemClass AClass) {
     TSDLItem* item = New(AClass);
     FAllItems.push_back(item);
+    itemsChanged();
     return item;
 }
 
@@ -238,6 +272,7 @@ TSDLItem* TSDLListe::Insert(int Index, TSDLItemClass AClass) {
     checkAllItemsIndex(Index, qsizetype(FAllItems.size()));
     TSDLItem* item = New(AClass);
     FAllItems.insert(FAllItems.begin() + Index, item);
+    itemsChanged();
     return item;
 }
 
@@ -251,6 +286,7 @@ int TSDLListe::Add(TSDLItem* Item, int Index) {
         FAllItems.push_back(Item);
     else
         FAllItems.insert(FAllItems.begin() + Index, Item);
+    itemsChanged();
     if (passes) FFilteredItems.push_back(Item);
     Item->FID = NextID();
     return Item->FID;
@@ -271,6 +307,7 @@ void TSDLListe::Swap(int Index1, int Index2) {
                                QString::number(Index2));
     auto& view = FFiltered ? FFilteredItems : FAllItems;
     std::swap(view[size_t(Index1)], view[size_t(Index2)]);
+    itemsChanged();
 }
 
 void TSDLListe::Move(int CurIndex, int NewIndex) {
@@ -284,12 +321,14 @@ void TSDLListe::Move(TSDLItem* Item, int NewIndex) {
     checkAllItemsIndex(NewIndex, qsizetype(FAllItems.size()) - 1);
     FAllItems.erase(it);
     FAllItems.insert(FAllItems.begin() + NewIndex, Item);
+    itemsChanged();
 }
 
 void TSDLListe::Clear() {
     FFilteredItems.clear();
     std::vector<TSDLItem*> items;
     items.swap(FAllItems);
+    itemsChanged();
     if (OwnsObjects)
         for (TSDLItem* item : items)
             delete item;
@@ -298,6 +337,7 @@ void TSDLListe::Clear() {
 void TSDLListe::replaceAllItems(std::vector<TSDLItem*> Items) {
     Clear();
     FAllItems = std::move(Items);
+    itemsChanged();
 }
 
 // --- sort order -------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // satisfies every line. Every question asked of a list is asked by setting such a filter.
 
 #include "ConditionCache.h"
+#include "PropertyIndex.h"
 
 #include <QObject>
 #include <QString>
@@ -90,6 +91,11 @@ public:
     void SetFilter(const QString& Text);
     QString GetFilter() const;
     void Refilter();
+    // A filter whose first line asks PropertyName=<value> tests only the items with that value, found
+    // through an index that follows the list's own changes (adding, moving, clearing). The indexed
+    // property of an item must not change while the item is in the list. For lists that test items
+    // by the standard rules.
+    void IndexBy(const QString& PropertyName);
 
     int Locate(const QString& Text, bool InView);
 
@@ -140,13 +146,18 @@ private:
     const std::vector<TSDLItem*>& activeView() const { return FFiltered ? FFilteredItems : FAllItems; }
     void checkAllItemsIndex(qsizetype Index, qsizetype Limit) const;
     void replaceAllItems(std::vector<TSDLItem*> Items);
+    // The items the filter can pass: AllItems, or fewer when an index knows them.
+    const std::vector<TSDLItem*>& filterCandidates();
+    void itemsChanged();
 
     std::vector<TSDLItem*> FAllItems;
     std::vector<TSDLItem*> FFilteredItems;
     int FLastID = 0;
     QStringList FFilterLines;
+    QString FFilterText; // the lines as GetFilter gives them, kept to tell a new filter from the same
     bool FFiltered = false;
     std::unique_ptr<TSDLCursor> FCursor;
     std::optional<QStringList> FSearchLines;
     TConditionCache FConditions;
+    std::vector<TPropertyIndex> FIndexes;
 };

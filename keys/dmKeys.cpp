@@ -12,6 +12,12 @@ TdmKeys::TdmKeys(TKeyTableSource TableSource)
     LoadKeys();
     LoadVKKeys();
     Fill_EkstraInfo();
+    // Every key asks the bindings by key name and the key names by key, every found binding its
+    // category: through indexes, not binding by binding. Loaded bindings do not change.
+    FKeys->IndexBy(QStringLiteral("KeyName"));
+    FKeys->IndexBy(QStringLiteral("Category"));
+    FKeys->IndexBy(QStringLiteral("Category_Ekstra"));
+    FVKKeys->IndexBy(QStringLiteral("Key"));
     FPanelTimer = CreateTimer();
     FPanelTimer->SetInterval(800);
     FPanelTimer->OnTimer = [this] { PanelTimerTimer(); };
