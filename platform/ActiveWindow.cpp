@@ -4,8 +4,35 @@
 
 #include <QApplication>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Whether one of the program's windows has the keyboard, that is, whether the program is the
+// application in the foreground. Qt reports a lost focus late on purpose (it waits for a focus that
+// may follow within the program), so on X the server itself is asked: meanwhile another application
+// may have taken the keyboard, and activating ours would take it back from the user.
+bool ProgramHasKeyboard() {
+    if (!QGuiApplication::focusWindow()) return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return true;
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!reply) return false;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    for (const QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->handle() && window->winId() == focus) return true;
+    return false;
+}
+
+} // namespace
 
 TActiveWindow& TActiveWindow::Instance() {
     QCoreApplication* app = QCoreApplication::instance();
@@ -22,8 +49,7 @@ TActiveWindow::TActiveWindow(QObject* parent) : QObject(parent) {
 void TActiveWindow::Activate(QWidget* window) {
     if (!window) return;
     window = window->window();
-    // One of our windows has the keyboard: the program is the application in the foreground.
-    if (QGuiApplication::focusWindow()) {
+    if (ProgramHasKeyboard()) {
         window->activateWindow();
         FRequested.emplace_back(window);
     }
