@@ -12,10 +12,14 @@
 
 namespace {
 
-// Items with values on both sides of what conditions usually ask, and one that owns another.
+// Items with values on both sides of what conditions usually ask, and one that owns another. The
+// list answers through indexes wherever it can: the view must still be what testing every item gives.
 TSDLListe& Items() {
     static TSDLListe* list = [] {
         auto* l = new TSDLListe(&TTestItem::staticMetaObject);
+        for (const char* property : {"KeyName", "Category", "Count", "Port", "Big", "Initial", "Symbol", "Colour",
+                                     "LShift", "ClassName", "Owner.KeyName"})
+            l->IndexBy(QString::fromLatin1(property));
         TTestItem* a = AddTestItem(*l, "A", true, false, "General");
         TTestItem* b = AddTestItem(*l, "z", false, true, "Radio & Data - Panel");
         AddTestItem(*l, "", true, true, "");
