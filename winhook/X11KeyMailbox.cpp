@@ -53,6 +53,11 @@ TX11KeyMailbox::~TX11KeyMailbox() {
     xcb_flush(Connection(FConnection));
 }
 
+void TX11KeyMailbox::Sync() {
+    xcb_connection_t* connection = Connection(FConnection);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 TX11KeyMailbox::TWords TX11KeyMailbox::Pack(const THookKey& key) {
     return {quint32(key.Kind) << 16 | key.VK, key.KeyData, quint32(key.SidedVK) << 8 | key.XKeyCode, key.PressTime, 0};
 }
@@ -89,6 +94,7 @@ void TX11KeyMailbox::Receive(const TWords& words) {
         return;
     }
     if (kind > THookKey::Release) return;
+    if (FKeysOnTheirWay > 0) --FKeysOnTheirWay;
     THookKey key;
     key.Kind = THookKey::TKind(kind);
     key.VK = quint16(words[0]);

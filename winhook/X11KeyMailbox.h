@@ -9,9 +9,9 @@
 // key press. The copy of a key the windows have had can thus be told apart for certain, however
 // late the watcher reads, and whatever the focus does meanwhile.
 //
-// Everything here runs on the thread of the application object. The mailbox lives until the watcher
-// says it has sent its last key, so that keys that went down before the hook was freed still arrive,
-// and at the latest until the application object goes.
+// Everything here runs on the thread of the application object, the watcher's too. The mailbox lives
+// until the watcher says it has sent its last key, so that keys that went down before the hook was
+// freed still arrive, and at the latest until the application object goes.
 
 #include "HookKeys.h"
 #include "OwnWindowPresses.h"
@@ -38,6 +38,15 @@ public:
 
     TAddress Address() const { return FAddress; }
 
+    // The watcher tells of each key it sends; while some are on their way, later keys must follow
+    // them through the mailbox to stay in order.
+    void NoteSent() { ++FKeysOnTheirWay; }
+    bool KeysOnTheirWay() const { return FKeysOnTheirWay > 0; }
+
+    // Returns once the server has carried out every request the program's connection made so far,
+    // such as making a window that another connection is about to speak of.
+    void Sync();
+
     // The client message's data for a key, and the one that tells that no key follows.
     static TWords Pack(const THookKey& key);
     static TWords EndOfKeys();
@@ -53,4 +62,5 @@ private:
     QPointer<QObject> FWindow;
     UINT FHookMessage;
     TOwnWindowPresses FPresses;
+    int FKeysOnTheirWay = 0;
 };

@@ -2,10 +2,13 @@
 
 #include "KeyboardLayout.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
+#include <QWindow>
+
+#include <algorithm>
 #include <chrono>
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 // Xlib's macros (None, KeyPress, Bool...) clash with Qt's names: its headers come last.
 #include <X11/XKBlib.h>
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int DefaultDelayMs = 660;
 constexpr int DefaultIntervalMs = 40; // 25 per second
+constexpr long OwnWindowEvents = FocusChangeMask | EnterWindowMask | LeaveWindowMask | StructureNotifyMask;
 
 quint64 NowMs() {
     using namespace std::chrono;
@@ -24,20 +28,54 @@ quint64 NowMs() {
 }
 
 // Xlib reports errors through one handler per process, whose default ends the process. Ours are
-// expected (a mailbox that went with the program's connection while keys were on their way) and are
-// ignored; other connections keep the handler they had.
-std::atomic<Display*> watchedDisplay = nullptr;
+// expected (a mailbox or a window that went with the program's connection while the watcher still
+// spoke of it) and are ignored; other connections keep the handler they had.
+Display* watchedDisplay = nullptr;
 XErrorHandler previousHandler = nullptr;
 
 int IgnoreOurErrors(Display* display, XErrorEvent* error) {
-    if (display == watchedDisplay.load()) return 0;
+    if (display == watchedDisplay) return 0;
     return previousHandler ? previousHandler(display, error) : 0;
+}
+
+TOwnWindowFocus::TDetail FocusDetail(int detail) {
+    switch (detail) {
+    case NotifyInferior: return TOwnWindowFocus::TDetail::Inferior;
+    case NotifyVirtual:
+    case NotifyNonlinearVirtual: return TOwnWindowFocus::TDetail::Virtual;
+    case NotifyPointerRoot: return TOwnWindowFocus::TDetail::FollowPointer;
+    case NotifyDetailNone: return TOwnWindowFocus::TDetail::NoFocus;
+    default: return TOwnWindowFocus::TDetail::Other;
+    }
+}
+
+// The window itself and the windows it lies in, up to the root.
+std::vector<Window> WindowAndAncestors(Display* display, Window window) {
+    std::vector<Window> chain;
+    while (window != None) {
+        chain.push_back(window);
+        Window root = None, parent = None, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        window = parent;
+    }
+    return chain;
+}
+
+bool PointerInside(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+    Window root = None, child = None;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned buttons = 0;
+    if (!XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &buttons)) return false;
+    return x >= 0 && y >= 0 && x < attributes.width && y < attributes.height;
 }
 
 } // namespace
 
-std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window, UINT hookMessage,
-                                                                std::optional<TX11KeyMailbox::TAddress> mailbox) {
+std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window, UINT hookMessage, TX11KeyMailbox* mailbox) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return nullptr;
     int opcode = 0, event = 0, error = 0;
@@ -57,10 +95,6 @@ std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window, UIN
     }
     std::unique_ptr<TX11KeyboardWatcher> watcher(
         new TX11KeyboardWatcher(display, opcode, xkbEvent, window, hookMessage, mailbox, int(delay), int(interval)));
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
-    watcher->FWakeRead = pipeEnds[0];
-    watcher->FWakeWrite = pipeEnds[1];
 
     unsigned char maskBits[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(maskBits, XI_RawKeyPress);
@@ -72,35 +106,42 @@ std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window, UIN
                               XkbModifierLockMask);
         watcher->FNumLock = watcher->NumLockOn();
     }
+    if (mailbox) {
+        watcher->FCoreKeyboard = watcher->CoreKeyboard();
+        watcher->WatchOwnWindows();
+    }
     XSync(display, False);
-    // From here on only the watcher's thread uses the connection.
-    watcher->FThread = std::thread([w = watcher.get()] { w->Run(); });
+    // Keys read before the focus was known could have been any window's.
+    watcher->HandlePendingEvents();
+    watcher->FFocus.SetKnown(true);
     return watcher;
 }
 
 TX11KeyboardWatcher::TX11KeyboardWatcher(Display* display, int xiOpcode, int xkbEventBase, HWND window,
-                                         UINT hookMessage, std::optional<TX11KeyMailbox::TAddress> mailbox,
-                                         int delayMs, int intervalMs)
+                                         UINT hookMessage, TX11KeyMailbox* mailbox, int delayMs, int intervalMs)
     : FDisplay(display), FXiOpcode(xiOpcode), FXkbEventBase(xkbEventBase), FWindow(window),
       FHookMessage(hookMessage), FMailbox(mailbox), FNumLockMask(XkbKeysymToModifiers(display, XK_Num_Lock)),
-      FKeys([this](const THookKey& key) { Deliver(key); }, delayMs, intervalMs) {
+      FKeys([this](const THookKey& key) { Deliver(key); }, delayMs, intervalMs),
+      FReadable(ConnectionNumber(display), QSocketNotifier::Read) {
     static const bool handlerInstalled = [] {
         previousHandler = XSetErrorHandler(IgnoreOurErrors);
         return true;
     }();
     Q_UNUSED(handlerInstalled);
     watchedDisplay = display;
+    connect(&FReadable, &QSocketNotifier::activated, this, &TX11KeyboardWatcher::HandlePendingEvents);
+    FRepeatTimer.setSingleShot(true);
+    FRepeatTimer.setTimerType(Qt::PreciseTimer);
+    connect(&FRepeatTimer, &QTimer::timeout, this, &TX11KeyboardWatcher::RepeatDueKey);
 }
 
 TX11KeyboardWatcher::~TX11KeyboardWatcher() {
-    if (FThread.joinable()) {
-        FStop = true;
-        const char wake = 1;
-        [[maybe_unused]] ssize_t written = write(FWakeWrite, &wake, 1);
-        FThread.join();
-    }
-    if (FWakeRead >= 0) close(FWakeRead);
-    if (FWakeWrite >= 0) close(FWakeWrite);
+    QCoreApplication::instance()->removeEventFilter(this);
+    FReadable.setEnabled(false);
+    // Keys that went down before the hook was freed are still delivered: the round trip makes sure
+    // the server has sent every event it made until now.
+    XSync(FDisplay, False);
+    HandlePendingEvents();
     if (FMailbox) {
         Mail(TX11KeyMailbox::EndOfKeys());
         XSync(FDisplay, False);
@@ -109,20 +150,50 @@ TX11KeyboardWatcher::~TX11KeyboardWatcher() {
     XCloseDisplay(FDisplay);
 }
 
-void TX11KeyboardWatcher::Run() {
-    pollfd fds[2] = {{ConnectionNumber(FDisplay), POLLIN, 0}, {FWakeRead, POLLIN, 0}};
-    while (!FStop) {
-        HandlePendingEvents();
-        int timeout = -1;
-        if (std::optional<quint64> due = FKeys.NextRepeatDue()) {
-            const quint64 now = NowMs();
-            timeout = *due > now ? int(*due - now) : 0;
-        }
-        if (timeout != 0) poll(fds, 2, timeout);
-        if (std::optional<quint64> due = FKeys.NextRepeatDue(); due && NowMs() >= *due) FKeys.Repeat(NowMs());
+void TX11KeyboardWatcher::WatchOwnWindows() {
+    const Window root = DefaultRootWindow(FDisplay);
+    XSelectInput(FDisplay, root, FocusChangeMask);
+    QCoreApplication::instance()->installEventFilter(this);
+    std::vector<Window> windows;
+    for (QWindow* window : QGuiApplication::allWindows()) {
+        if (!window->handle()) continue; // followed once the platform makes it
+        windows.push_back(Window(window->winId()));
+        XSelectInput(FDisplay, windows.back(), OwnWindowEvents);
     }
-    // Keys that went down before the hook was freed are still delivered: the round trip makes sure
-    // the server has sent every event it made until now.
+    // Where the focus is now; the events selected above tell every change from here on.
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(FDisplay, &focus, &revertTo);
+    FFocus.SetFocusFollowsPointer(focus == PointerRoot || focus == root);
+    const std::vector<Window> focusChain = focus == None || focus == PointerRoot ? std::vector<Window>{}
+                                                                                 : WindowAndAncestors(FDisplay, focus);
+    for (Window window : windows) {
+        const bool focusInside = std::find(focusChain.begin(), focusChain.end(), window) != focusChain.end();
+        bool pointerInsideFocus = false;
+        if (!focusInside && !focusChain.empty()) {
+            const std::vector<Window> chain = WindowAndAncestors(FDisplay, window);
+            pointerInsideFocus = std::find(chain.begin(), chain.end(), focus) != chain.end() &&
+                                 PointerInside(FDisplay, window);
+        }
+        FFocus.Track(quint32(window), focusInside, pointerInsideFocus);
+    }
+}
+
+bool TX11KeyboardWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::PlatformSurface && watched->isWindowType() &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+        WatchWindow(quint32(static_cast<QWindow*>(watched)->winId()));
+    return false;
+}
+
+void TX11KeyboardWatcher::WatchWindow(quint32 window) {
+    if (!FMailbox || FFocus.Tracks(window)) return;
+    // The window is new and not mapped yet, so neither the focus nor the pointer is in it. It exists
+    // for this connection once the program's connection has made it, and its events are selected
+    // before the program can map it.
+    FMailbox->Sync();
+    XSelectInput(FDisplay, Window(window), OwnWindowEvents);
+    FFocus.Track(window);
     XSync(FDisplay, False);
     HandlePendingEvents();
 }
@@ -134,40 +205,97 @@ void TX11KeyboardWatcher::HandlePendingEvents() {
         if (event.type == FXkbEventBase) {
             const auto& xkb = reinterpret_cast<const XkbEvent&>(event);
             if (xkb.any.xkb_type == XkbStateNotify) FNumLock = xkb.state.locked_mods & FNumLockMask;
-            continue;
+        } else if (event.type == GenericEvent) {
+            HandleRawKey(event);
+        } else {
+            HandleWindowEvent(event);
         }
-        XGenericEventCookie* cookie = &event.xcookie;
-        if (cookie->type != GenericEvent || cookie->extension != FXiOpcode) continue;
-        if (!XGetEventData(FDisplay, cookie)) continue;
-        const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
-        if (raw->detail > 0 && raw->detail < 256) {
-            const quint8 keyCode = quint8(raw->detail);
-            if (cookie->evtype == XI_RawKeyPress) {
-                FKeys.Press(keyCode, FNumLock, quint32(raw->time), NowMs());
-            } else if (cookie->evtype == XI_RawKeyRelease) {
-                FKeys.Release(keyCode);
-            }
-        }
-        XFreeEventData(FDisplay, cookie);
+    }
+    ScheduleRepeat();
+}
+
+void TX11KeyboardWatcher::HandleWindowEvent(const XEvent& event) {
+    const bool onRoot = event.xany.window == DefaultRootWindow(FDisplay);
+    switch (event.type) {
+    case FocusIn:
+        if (onRoot)
+            FFocus.RootFocusEntered(FocusDetail(event.xfocus.detail));
+        else
+            FFocus.FocusEntered(quint32(event.xfocus.window), FocusDetail(event.xfocus.detail));
+        break;
+    case FocusOut:
+        if (onRoot)
+            FFocus.RootFocusLeft(FocusDetail(event.xfocus.detail));
+        else
+            FFocus.FocusLeft(quint32(event.xfocus.window), FocusDetail(event.xfocus.detail));
+        break;
+    case EnterNotify:
+        FFocus.PointerEntered(quint32(event.xcrossing.window), event.xcrossing.focus);
+        break;
+    case LeaveNotify:
+        FFocus.PointerLeft(quint32(event.xcrossing.window), FocusDetail(event.xcrossing.detail));
+        break;
+    case DestroyNotify:
+        FFocus.Forget(quint32(event.xdestroywindow.window));
+        break;
+    default:
+        break;
     }
 }
 
+void TX11KeyboardWatcher::HandleRawKey(const XEvent& event) {
+    XGenericEventCookie cookie = event.xcookie;
+    if (cookie.extension != FXiOpcode || !XGetEventData(FDisplay, &cookie)) return;
+    const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
+    if (raw->detail > 0 && raw->detail < 256) {
+        const quint8 keyCode = quint8(raw->detail);
+        FFromCoreKeyboard = raw->deviceid == FCoreKeyboard;
+        if (cookie.evtype == XI_RawKeyPress)
+            FKeys.Press(keyCode, FNumLock, quint32(raw->time), NowMs());
+        else if (cookie.evtype == XI_RawKeyRelease)
+            FKeys.Release(keyCode);
+    }
+    XFreeEventData(FDisplay, &cookie);
+}
+
+void TX11KeyboardWatcher::RepeatDueKey() {
+    FKeys.Repeat(NowMs());
+    // Sending the repeat may have read events the socket no longer announces.
+    HandlePendingEvents();
+}
+
+void TX11KeyboardWatcher::ScheduleRepeat() {
+    const std::optional<quint64> due = FKeys.NextRepeatDue();
+    if (!due) {
+        FRepeatTimer.stop();
+        return;
+    }
+    const quint64 now = NowMs();
+    FRepeatTimer.start(int(*due > now ? *due - now : 0));
+}
+
 void TX11KeyboardWatcher::Deliver(const THookKey& key) {
-    if (FMailbox)
-        Mail(TX11KeyMailbox::Pack(key));
-    else
+    // The focus events tell about the core keyboard only; another master keyboard has a focus of
+    // its own.
+    const bool couldBeOurWindows =
+        FMailbox && (FMailbox->KeysOnTheirWay() || !FFromCoreKeyboard || FFocus.CouldReachOurWindows());
+    if (!couldBeOurWindows) {
         PostHookKey(FWindow, FHookMessage, key);
+        return;
+    }
+    FMailbox->NoteSent();
+    Mail(TX11KeyMailbox::Pack(key));
 }
 
 void TX11KeyboardWatcher::Mail(const TX11KeyMailbox::TWords& words) {
     XEvent event = {};
     event.xclient.type = ClientMessage;
-    event.xclient.window = FMailbox->Window;
-    event.xclient.message_type = FMailbox->MessageType;
+    event.xclient.window = FMailbox->Address().Window;
+    event.xclient.message_type = FMailbox->Address().MessageType;
     event.xclient.format = 32;
     for (size_t i = 0; i < words.size(); ++i) event.xclient.data.l[i] = long(words[i]);
     // No event mask: the event goes to the client that made the window, the program's connection.
-    XSendEvent(FDisplay, FMailbox->Window, False, NoEventMask, &event);
+    XSendEvent(FDisplay, FMailbox->Address().Window, False, NoEventMask, &event);
     XFlush(FDisplay);
 }
 
@@ -175,4 +303,14 @@ bool TX11KeyboardWatcher::NumLockOn() {
     XkbStateRec state;
     if (!FNumLockMask || XkbGetState(FDisplay, XkbUseCoreKbd, &state) != Success) return false;
     return state.locked_mods & FNumLockMask;
+}
+
+int TX11KeyboardWatcher::CoreKeyboard() {
+    // The master keyboard paired with the pointer the server gives this client.
+    int pointer = -1, count = 0;
+    if (!XIGetClientPointer(FDisplay, None, &pointer)) return -1;
+    XIDeviceInfo* info = XIQueryDevice(FDisplay, pointer, &count);
+    const int keyboard = info && count > 0 ? info->attachment : -1;
+    if (info) XIFreeDeviceInfo(info);
+    return keyboard;
 }

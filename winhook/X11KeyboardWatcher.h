@@ -1,57 +1,80 @@
 #pragma once
 // The X11 backend of the hook: XInput 2 raw key events of every master keyboard, read on the root
-// window on a display connection and a thread of its own. Raw events arrive whatever window has the
-// focus and even while another client grabs the keyboard; selecting them grabs nothing and changes
-// nothing for anyone else.
+// window on a display connection of its own. Raw events arrive whatever window has the focus and
+// even while another client grabs the keyboard; selecting them grabs nothing and changes nothing for
+// anyone else.
 //
-// Every key goes on as it is read, in the order of the server, presses, repeats and releases alike.
-// When the program talks to the X server itself, keys go to its mailbox (X11KeyMailbox.h), which
-// leaves out those that the program's own windows received; otherwise no window of the program can
-// receive a key, and they are posted to the window straight away.
+// The connection is read on the thread of the application object, as soon as it becomes readable:
+// a key then reaches the window without waking another thread on its way, which on a busy machine
+// costs more than everything else the key does.
+//
+// Every key goes on in the order of the server, presses, repeats and releases alike. A key that one
+// of the program's own windows could have received goes to the mailbox (X11KeyMailbox.h), which
+// leaves out those that the windows did receive; so does every key while earlier ones are still on
+// their way through it. Every other key is posted to the window at once. Which keys the windows
+// could receive the watcher learns from the focus and pointer events of those windows, which it
+// selects on its own connection, so that they come in order with the raw keys (OwnWindowFocus.h).
+// Without a mailbox no window of the program can receive a key, and every key is posted at once.
 
 #include "HookKeys.h"
 #include "Messages.h"
+#include "OwnWindowFocus.h"
 #include "X11KeyMailbox.h"
 
-#include <atomic>
+#include <QObject>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+
 #include <memory>
-#include <optional>
-#include <thread>
 
 struct _XDisplay;
+union _XEvent;
 
-class TX11KeyboardWatcher {
+class TX11KeyboardWatcher final : public QObject {
 public:
     // Watches the keyboard of $DISPLAY for window; nothing when there is no display or no XInput 2.
-    // hookMessage is the number of the releases' messages (PostHookKey).
-    static std::unique_ptr<TX11KeyboardWatcher> Start(HWND window, UINT hookMessage,
-                                                      std::optional<TX11KeyMailbox::TAddress> mailbox);
+    // hookMessage is the number of the releases' messages (PostHookKey). On the thread of the
+    // application object.
+    static std::unique_ptr<TX11KeyboardWatcher> Start(HWND window, UINT hookMessage, TX11KeyMailbox* mailbox);
     // Stops watching; every key read until now has been handed on, and a mailbox has been told
     // that no key follows.
-    ~TX11KeyboardWatcher();
+    ~TX11KeyboardWatcher() override;
     TX11KeyboardWatcher(const TX11KeyboardWatcher&) = delete;
     TX11KeyboardWatcher& operator=(const TX11KeyboardWatcher&) = delete;
 
+protected:
+    // Follows the program's windows as the platform makes them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TX11KeyboardWatcher(_XDisplay* display, int xiOpcode, int xkbEventBase, HWND window, UINT hookMessage,
-                        std::optional<TX11KeyMailbox::TAddress> mailbox, int delayMs, int intervalMs);
-    void Run();
+                        TX11KeyMailbox* mailbox, int delayMs, int intervalMs);
+    void WatchOwnWindows();
+    void WatchWindow(quint32 window);
+    void LearnFocus();
     void HandlePendingEvents();
+    void HandleWindowEvent(const _XEvent& event);
+    void HandleRawKey(const _XEvent& event);
+    void RepeatDueKey();
+    void ScheduleRepeat();
     void Deliver(const THookKey& key);
     void Mail(const TX11KeyMailbox::TWords& words);
     bool NumLockOn();
+    int CoreKeyboard();
 
     _XDisplay* FDisplay;
     int FXiOpcode;
     int FXkbEventBase; // -1 without the keyboard extension
     HWND FWindow;
     UINT FHookMessage;
-    std::optional<TX11KeyMailbox::TAddress> FMailbox;
+    QPointer<TX11KeyMailbox> FMailbox;
     unsigned FNumLockMask;
     bool FNumLock = false;
+    int FCoreKeyboard = -1; // the master keyboard whose focus the focus events report
+    bool FFromCoreKeyboard = true; // the latest raw key's
+    TOwnWindowFocus FFocus;
     THookKeys FKeys;
-    int FWakeRead = -1;
-    int FWakeWrite = -1;
-    std::atomic<bool> FStop = false;
-    std::thread FThread;
+    QSocketNotifier FReadable;
+    QTimer FRepeatTimer;
 };

@@ -149,6 +149,64 @@ TEST_F(OwnWindowKeys, WhenTheFocusFollowsThePointerTheWindowUnderItHasTheKey) {
     EXPECT_EQ(KeyDowns('A'), 1u);
 }
 
+// A window the program makes while the hook is set is followed like the ones it had before.
+TEST_F(OwnWindowKeys, AKeyTypedIntoAWindowMadeAfterTheHookWasSetIsSeenOnce) {
+    QWidget later;
+    later.setGeometry(250, 150, 120, 80);
+    later.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+    XSetInputFocus(Injector, later.winId(), RevertToPointerRoot, CurrentTime);
+    XSync(Injector, False);
+    Tap(XZ);
+    FocusAnotherWindow();
+    Tap(XA);
+    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1 && KeyDowns('Z') >= 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KeyDowns('Z'), 1u);
+    EXPECT_EQ(KeyDowns('A'), 1u);
+}
+
+// A popup takes the keyboard with a grab, wherever the focus is.
+TEST_F(OwnWindowKeys, AKeyTypedIntoAPopupHoldingTheKeyboardIsSeenOnce) {
+    FocusAnotherWindow();
+    QWidget popup(nullptr, Qt::Popup);
+    popup.setGeometry(20, 20, 100, 60);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == popup.windowHandle(); }));
+    Tap(XZ);
+    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('Z') >= 1; }));
+    popup.close();
+    Tap(XA);
+    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KeyDowns('Z'), 1u);
+    EXPECT_EQ(KeyDowns('A'), 1u);
+}
+
+// A window manager may put the window into a frame of its own and focus the frame: the key then goes
+// to the window under the pointer when that lies inside the frame.
+TEST_F(OwnWindowKeys, WithTheFocusOnAFrameAroundTheWindowThePointerDecidesWhoHasTheKey) {
+    const unsigned long frame = XCreateSimpleWindow(Injector, DefaultRootWindow(Injector), 0, 0, 400, 300, 0, 0, 0);
+    XReparentWindow(Injector, Window.winId(), frame, 20, 20);
+    XMapWindow(Injector, frame);
+    XSync(Injector, False);
+    XSetInputFocus(Injector, frame, RevertToPointerRoot, CurrentTime);
+    XWarpPointer(Injector, None, frame, 0, 0, 0, 0, 60, 60); // inside the window
+    XSync(Injector, False);
+    Tap(XZ);
+    XWarpPointer(Injector, None, frame, 0, 0, 0, 0, 350, 250); // inside the frame only
+    XSync(Injector, False);
+    Tap(XA);
+    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1 && KeyDowns('Z') >= 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KeyDowns('Z'), 1u);
+    EXPECT_EQ(KeyDowns('A'), 1u);
+    XReparentWindow(Injector, Window.winId(), DefaultRootWindow(Injector), 0, 0);
+    XDestroyWindow(Injector, frame);
+    XSync(Injector, False);
+}
+
 TEST_F(OwnWindowKeys, TheWindowsKeysTellLeftFromRightAndTheKeypadFromTheEditingKeys) {
     Tap(XShiftR);
     Tap(XKp5);
