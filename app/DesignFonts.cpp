@@ -10,11 +10,11 @@ void RegisterDesignFonts() {
     if (registered) return;
     registered = true;
     UseWindowsFonts();
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
-        QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                                   {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    if (!QFontDatabase::hasFamily(QStringLiteral("Verdana")))
-        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    // A substitute is only taken when the family itself is missing. Asking whether it is would make
+    // Qt read every font of the system before the first window can show.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
 QFont DesignFont(const QString& family, int pixelHeight, bool bold) {

@@ -2,6 +2,7 @@
 #include "DesignFonts.h"
 #include "DesignPictures.h"
 #include "DisplayChoice.h"
+#include "PicturePrefetch.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", qPrintable(*problem));
             return 1;
         }
+    // The pictures of the icon, the splash and the main window, in the order they are needed, decoded
+    // meanwhile on a thread of their own.
+    const TPicturePrefetch pictures({QStringLiteral("ICON_16"), QStringLiteral("ICON_32"), QStringLiteral("ICON_48"),
+                                     QStringLiteral("ICON_256"), QStringLiteral("CLOSE"), QStringLiteral("FORM_SIZE"),
+                                     QStringLiteral("KEY_SHIFT"), QStringLiteral("KEY_CTRL"), QStringLiteral("KEY_ALT"),
+                                     QStringLiteral("KEY_WIN"), QStringLiteral("SPLASH")});
     QApplication application(argc, argv);
     // The task-bar button belongs to the main window itself: Qt gives every top-level window its own.
     // The application title; a display name would be appended to every window's caption.

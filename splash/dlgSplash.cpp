@@ -1,6 +1,7 @@
 #include "dlgSplash.h"
 
 #include "ActiveWindow.h"
+#include "PicturePrefetch.h"
 #include "Resources.h"
 #include "Shader.h"
 #include "SystemColors.h"
@@ -69,6 +70,14 @@ QLabel* NavyLabel(QLabel* label, const QRect& designed, const QFont& font) {
     return SizedLabel(label, designed, font);
 }
 
+// A build without the picture shows the splash without it.
+QImage SplashPicture() {
+    const QString name = QStringLiteral("SPLASH");
+    if (std::optional<QImage> prefetched = TPicturePrefetch::Take(name)) return *prefetched;
+    if (!ResourceExists(name)) return {};
+    return QImage::fromData(LoadResource(name), "PNG");
+}
+
 } // namespace
 
 TfrmSplash::TfrmSplash(QWidget* AOwner, const TRect& ARect, TNotifyEvent AOnFadedIn, TNotifyEvent AOnFadedOut,
@@ -127,10 +136,9 @@ void TfrmSplash::CreateLayout() {
     imgSplash = new QLabel(Shader);
     imgSplash->setGeometry(43, 30, 279, 202);
     imgSplash->setFocusPolicy(Qt::StrongFocus);
-    // The picture is drawn separately; a build without it shows the splash without a picture.
-    QPixmap picture;
-    if (ResourceExists(QStringLiteral("SPLASH")) && picture.loadFromData(LoadResource(QStringLiteral("SPLASH")))) {
-        imgSplash->setPixmap(picture);
+    // The picture is drawn separately.
+    if (const QImage picture = SplashPicture(); !picture.isNull()) {
+        imgSplash->setPixmap(QPixmap::fromImage(picture));
         imgSplash->resize(picture.size());
     }
     setFocusProxy(imgSplash);
