@@ -117,6 +117,8 @@ pids+=($sink_PID)
 read -r _ <&"${sink[0]}"
 
 # --- idle CPU --------------------------------------------------------------------------------------
+# The sink's window has just taken the focus from the subjects: their answer to that is not idling.
+for ((s = 0; s < count; s++)); do wait_idle "${running[s]}"; done
 declare -a idle
 for ((s = 0; s < count; s++)); do idle[$s]=$(cpu_ticks "${running[s]}"); done
 sleep 10
