@@ -27,12 +27,7 @@ protected:
             auto* message = static_cast<TMessageEvent*>(event);
             if (message->FSeenByHook) return false;
             message->FSeenByHook = true;
-            if (message->FKeyStateVK) {
-                if (message->FKeyStateDown)
-                    NoteKeyDown(message->FKeyStateVK);
-                else
-                    NoteKeyUp(message->FKeyStateVK);
-            }
+            message->TakeKeyState();
             return RunHook(message->Msg());
         }
         // Key events of the window system reach the program's windows first and the focused

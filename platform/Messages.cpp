@@ -1,12 +1,24 @@
 #include "Messages.h"
 
 #include "Clock.h"
+#include "KeyState.h"
 
 #include <QCoreApplication>
 
 QEvent::Type TMessageEvent::Type() {
     static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
     return type;
+}
+
+TMessageEvent::~TMessageEvent() { TakeKeyState(); }
+
+void TMessageEvent::TakeKeyState() {
+    if (!FKeyStateVK || FKeyStateTaken) return;
+    FKeyStateTaken = true;
+    if (FKeyStateDown)
+        NoteKeyDown(FKeyStateVK);
+    else
+        NoteKeyUp(FKeyStateVK);
 }
 
 namespace {

@@ -42,6 +42,9 @@ constexpr UINT WM_USER = 0x400;
 class TMessageEvent final : public QEvent {
 public:
     explicit TMessageEvent(const MSG& msg) : QEvent(Type()), FMsg(msg) {}
+    // A key message that is never taken from the queue, because its window went first, still tells
+    // the key state: a key that came up must not stay down for the next window.
+    ~TMessageEvent() override;
     static QEvent::Type Type();
 
     MSG& Msg() { return FMsg; }
@@ -50,12 +53,16 @@ public:
 private:
     friend class TApplicationMessageFilter;
     friend bool PostKeyMessage(HWND, UINT, WPARAM, LPARAM, quint16, bool);
+    // Gives the key state the key this message carries, once.
+    void TakeKeyState();
+
     MSG FMsg;
     bool FSeenByHook = false;
     // A key that went down or up elsewhere, for the key state to take in when the message is taken
     // from the queue.
     quint16 FKeyStateVK = 0;
     bool FKeyStateDown = false;
+    bool FKeyStateTaken = false;
 };
 
 // Puts the message into the queue of hwnd's thread; the tick count is stamped now. Safe from any

@@ -239,6 +239,24 @@ TEST_F(ApplicationMessageHook, AKeyPostedFromElsewhereFeedsTheKeyStateEvenWithou
     EXPECT_EQ(Seen(Window.Received), (std::vector<TSeen>{{WM_KEYDOWN, VK_CONTROL}}));
 }
 
+// The window may go while keys for it wait in the queue, as when the program closes: a key that came
+// up meanwhile does not stay down in the key state.
+TEST_F(ApplicationMessageHook, AKeyForAWindowThatWentBeforeTakingItStillFeedsTheKeyState) {
+    auto* gone = new QObject;
+    PostKeyMessage(gone, WM_KEYDOWN, VK_MENU, 0, VK_RMENU, true);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(Keys.IsDown(VK_RMENU));
+    PostKeyMessage(gone, WM_USER + 300, 0, 0, VK_RMENU, false);
+    PostKeyMessage(gone, WM_KEYDOWN, VK_SHIFT, 0, VK_LSHIFT, true);
+    delete gone;
+    EXPECT_FALSE(Keys.IsDown(VK_RMENU));
+    EXPECT_TRUE(Keys.IsDown(VK_LSHIFT));
+    // Taken once: the queue no longer holds them.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(GetAsyncKeyState(VK_RMENU), 1);
+    EXPECT_EQ(GetAsyncKeyState(VK_LSHIFT), -32767);
+}
+
 // A message box's own loop gives its keys to the box: the hook does not see them, and Return answers it.
 TEST_F(ApplicationMessageHook, KeysOfAModalBoxGoToTheBoxAlone) {
     QDialog box;
