@@ -4,7 +4,8 @@
 //
 // A window is any QObject; a message reaches it as a TMessageEvent, which the window handles in
 // its event() (or, for a plain QObject, customEvent()). Posted messages wait in the queue of the
-// window's thread like any posted Qt event, and vanish with the window when it is destroyed.
+// window's thread like any posted Qt event, and vanish with the window when it is destroyed; a key
+// message's key still reaches the key state then.
 
 #include <QEvent>
 #include <QObject>
