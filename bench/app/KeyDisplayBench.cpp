@@ -5,12 +5,12 @@
 // as in a flight, where the same commands come back.
 #include "DesignFonts.h"
 #include "Messages.h"
+#include "PreparedTextLabel.h"
 #include "dlgSplash.h"
 #include "locVortal.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QLabel>
 #include <benchmark/benchmark.h>
 
 #include <vector>
