@@ -8,6 +8,7 @@
 #include "KeyGrid.h"
 #include "PictureImage.h"
 #include "Placement.h"
+#include "PreparedTextLabel.h"
 #include "SystemColors.h"
 #include "Timer.h"
 #include "VersionText.h"
@@ -17,7 +18,6 @@
 #include "dmKeys.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
 

@@ -12,7 +12,6 @@
 #include <memory>
 
 class QGroupBox;
-class QLabel;
 class QTabWidget;
 class TKeyGrid;
 class TViewCategoryDS;
@@ -20,6 +19,7 @@ class TViewKeysDS;
 class TGradientBackground;
 class TALZoomImage;
 class TPictureImage;
+class TPreparedTextLabel;
 class TTimer;
 class TfrmSplash;
 
@@ -91,9 +91,9 @@ public:
     TGradientBackground* Background = nullptr;
     TPictureImage* imgClose = nullptr;
     TPictureImage* imgFormSize = nullptr;
-    QLabel* lblCategory = nullptr;
-    QLabel* lblCommand = nullptr;
-    QLabel* lblKey = nullptr;
+    TPreparedTextLabel* lblCategory = nullptr;
+    TPreparedTextLabel* lblCommand = nullptr;
+    TPreparedTextLabel* lblKey = nullptr;
     QGroupBox* GroupBoxL = nullptr;
     QGroupBox* GroupBoxR = nullptr;
     TPictureImage* imgLShift = nullptr;

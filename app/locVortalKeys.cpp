@@ -6,10 +6,9 @@
 #include "Exceptions.h"
 #include "KeyState.h"
 #include "PictureImage.h"
+#include "PreparedTextLabel.h"
 #include "VirtualKeys.h"
 #include "dmKeys.h"
-
-#include <QLabel>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "GradientBackground.h"
 #include "KeyGrid.h"
 #include "PictureImage.h"
+#include "PreparedTextLabel.h"
 #include "SystemColors.h"
 #include "Timer.h"
 #include "WindowFrame.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QTabWidget>
 
 namespace {
@@ -41,11 +41,12 @@ void SetBackgroundColor(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
-// A fixed-size label with centred text. An opaque label fills its box with the window colour, as the
-// design's labels do unless they are marked transparent.
-QLabel* CreateLabel(QWidget* parent, const char* name, const QRect& box, const QFont& font, const QColor& color,
-                    const QString& text, bool transparent) {
-    auto* label = new QLabel(text, parent);
+// A fixed-size label with centred text, which a new key's text repaints only where the texts are. An
+// opaque label fills its box with the window colour, as the design's labels do unless they are marked
+// transparent.
+TPreparedTextLabel* CreateLabel(QWidget* parent, const char* name, const QRect& box, const QFont& font,
+                                const QColor& color, const QString& text, bool transparent) {
+    auto* label = new TPreparedTextLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(box);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -2,8 +2,7 @@
 
 #include "Messages.h"
 #include "PictureImage.h"
-
-#include <QLabel>
+#include "PreparedTextLabel.h"
 
 std::ostream& operator<<(std::ostream& out, const TShown& shown) {
     out << shown.Key.toStdString() << " -> " << shown.Command.toStdString() << " [";

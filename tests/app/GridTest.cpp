@@ -5,6 +5,7 @@
 #include "KeyGridModel.h"
 #include "MainWindowFixture.h"
 #include "PictureImage.h"
+#include "PreparedTextLabel.h"
 #include "Resources.h"
 #include "VirtualKeys.h"
 #include "dmGridDataSource.h"
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
-#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>

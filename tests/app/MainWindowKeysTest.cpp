@@ -3,10 +3,12 @@
 #include "MainWindowFixture.h"
 
 #include "AL_ZoomImg.h"
+#include "GradientBackground.h"
 #include "PictureImage.h"
+#include "PreparedTextLabel.h"
 #include "VirtualKeys.h"
 
-#include <QLabel>
+#include <QPaintEvent>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
@@ -136,6 +138,39 @@ TEST_F(MainWindowKeys, KeepsTheWholeMessageOfTheLastKeyShown) {
     EXPECT_EQ(Window->LastKeyMsg().message, WM_KEYDOWN);
     EXPECT_EQ(Window->LastKeyMsg().wParam, WPARAM(VK_NEXT));
     EXPECT_EQ(Window->LastKeyMsg().lParam, LPARAM(0x01510001));
+}
+
+// Where a widget was painted, and how often.
+class TPaintRecorder : public QObject {
+public:
+    explicit TPaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    int Paints = 0;
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++Paints;
+            Painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+// The command and category labels span the window: a key repaints around their old and new texts,
+// neither the picture buttons across the category nor the background all along the command.
+TEST_F(MainWindowKeys, AKeyRepaintsAroundTheTextsOnly) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    HookTap(VK_NEXT);
+    TPaintRecorder close(Window->imgClose), formSize(Window->imgFormSize), background(Window->Background);
+    HookTap('B');
+    ASSERT_EQ(Window->lblCategory->text(), QStringLiteral("General"));
+    HookTap(VK_SELECT);
+    ASSERT_EQ(Window->lblCategory->text(), QString());
+    EXPECT_EQ(close.Paints, 0);
+    EXPECT_EQ(formSize.Paints, 0);
+    ASSERT_GT(background.Paints, 0) << "nothing under the command was repainted";
+    EXPECT_LT(background.Painted.boundingRect().width(), Window->lblCommand->width());
 }
 
 TEST_F(MainWindowKeys, ConsumesEveryReShowRequestWhateverItIsFor) {

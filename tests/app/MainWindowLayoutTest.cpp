@@ -3,12 +3,12 @@
 #include "GradientBackground.h"
 #include "MainWindowFixture.h"
 #include "PictureImage.h"
+#include "PreparedTextLabel.h"
 #include "locVortal.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 
 #include "AL_ZoomImg.h"
 #include "PictureImage.h"
+#include "PreparedTextLabel.h"
 #include "VirtualKeys.h"
 #include "animator.h"
 #include "dlgSplash.h"
 #include "dmKeys.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 

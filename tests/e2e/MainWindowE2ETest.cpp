@@ -7,12 +7,12 @@
 #include "VirtualKeys.h"
 #include "DesignFonts.h"
 #include "PictureImage.h"
+#include "PreparedTextLabel.h"
 #include "animator.h"
 #include "locVortal.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
