@@ -30,22 +30,23 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", qPrintable(*problem));
             return 1;
         }
-    // The pictures of the icon, the splash and the main window, in the order they are needed, decoded
-    // meanwhile on a thread of their own.
+    QApplication application(argc, argv);
+    // The pictures of the icon, the main window and the splash, in the order they are needed, decoded
+    // on a thread of their own while the fonts are loaded and the windows built. Not before the
+    // application object is made: decoding looks for image plugins, which the application sets up.
     const TPicturePrefetch pictures({QStringLiteral("ICON_16"), QStringLiteral("ICON_32"), QStringLiteral("ICON_48"),
                                      QStringLiteral("ICON_256"), QStringLiteral("CLOSE"), QStringLiteral("FORM_SIZE"),
                                      QStringLiteral("KEY_SHIFT"), QStringLiteral("KEY_CTRL"), QStringLiteral("KEY_ALT"),
                                      QStringLiteral("KEY_WIN"), QStringLiteral("SPLASH")});
-    QApplication application(argc, argv);
     // The task-bar button belongs to the main window itself: Qt gives every top-level window its own.
     // The application title; a display name would be appended to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Vortal Kestrova - ShortCuts"));
-    // Ties the windows to the installed menu entry, and gives every window (the splash, message boxes)
-    // the program's icon.
+    // Ties the windows to the installed menu entry.
     QApplication::setDesktopFileName(QStringLiteral(KES_APP_ID));
-    QApplication::setWindowIcon(DesignIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterDesignFonts();
+    // Every window (the splash, message boxes) shows the program's icon; it was decoded meanwhile.
+    QApplication::setWindowIcon(DesignIcon());
 
     return RunMainWindow();
 }

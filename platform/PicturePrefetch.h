@@ -2,7 +2,9 @@
 // Embedded pictures the program shows as it starts, decoded ahead on a thread of their own while the
 // main thread connects to the display and builds the windows, which need them one after the other.
 // The program makes one prefetch at its start and keeps it until it ends; code that asks for a
-// picture takes the prefetched one when there is one, and decodes it itself otherwise.
+// picture takes the prefetched one when there is one, and decodes it itself otherwise. A prefetch
+// never runs while the application object is being made or destroyed: decoding looks up image
+// plugins in the paths the application object sets.
 
 #include <QImage>
 #include <QString>
