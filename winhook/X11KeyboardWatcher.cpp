@@ -136,7 +136,7 @@ TX11KeyboardWatcher::TX11KeyboardWatcher(Display* display, int xiOpcode, int xkb
 }
 
 TX11KeyboardWatcher::~TX11KeyboardWatcher() {
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
     FReadable.setEnabled(false);
     // Keys that went down before the hook was freed are still delivered: the round trip makes sure
     // the server has sent every event it made until now.
