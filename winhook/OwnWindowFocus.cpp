@@ -11,6 +11,10 @@ void TOwnWindowFocus::Forget(quint32 window) {
     std::erase_if(FWindows, [window](const TWindow& w) { return w.Id == window; });
 }
 
+void TOwnWindowFocus::Unmapped(quint32 window) {
+    if (TWindow* w = Find(window)) *w = TWindow{window};
+}
+
 bool TOwnWindowFocus::Tracks(quint32 window) const {
     return std::any_of(FWindows.begin(), FWindows.end(), [window](const TWindow& w) { return w.Id == window; });
 }

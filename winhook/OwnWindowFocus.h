@@ -36,6 +36,8 @@ public:
     // their state.
     void Track(quint32 window, bool focusInside = false, bool pointerInsideFocus = false);
     void Forget(quint32 window);
+    // A window that is not mapped has neither the focus nor the pointer.
+    void Unmapped(quint32 window);
     bool Tracks(quint32 window) const;
 
     void FocusEntered(quint32 window, TDetail detail);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 // Xlib's macros (None, KeyPress, Bool...) clash with Qt's names: its headers come last.
 #include <X11/XKBlib.h>
@@ -151,67 +152,92 @@ TX11KeyboardWatcher::~TX11KeyboardWatcher() {
 }
 
 void TX11KeyboardWatcher::WatchOwnWindows() {
-    const Window root = DefaultRootWindow(FDisplay);
-    XSelectInput(FDisplay, root, FocusChangeMask);
+    XSelectInput(FDisplay, DefaultRootWindow(FDisplay), FocusChangeMask);
     QCoreApplication::instance()->installEventFilter(this);
-    std::vector<Window> windows;
-    for (QWindow* window : QGuiApplication::allWindows()) {
-        if (!window->handle()) continue; // followed once the platform makes it
-        windows.push_back(Window(window->winId()));
-        XSelectInput(FDisplay, windows.back(), OwnWindowEvents);
-    }
+    std::vector<quint32> windows;
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (window->handle()) windows.push_back(quint32(window->winId())); // the others once the platform makes them
+    Watch(windows);
+}
+
+bool TX11KeyboardWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::PlatformSurface || !watched->isWindowType() ||
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() != QPlatformSurfaceEvent::SurfaceCreated)
+        return false;
+    auto* made = static_cast<QWindow*>(watched);
+    const quint32 window = quint32(made->winId());
+    if (!FMailbox || FFocus.Tracks(window)) return false;
+    // Until its events are selected, the new window could have any key. They are selected once the
+    // platform has done with it: round trips here would hold up its showing, and a popup's grab.
+    FFocus.Track(window, true);
+    // A popup takes the keyboard with a grab as it shows, which no question to the server tells of
+    // afterwards: it is taken to have the keys until it is first hidden.
+    (made->type() == Qt::Popup ? FNewPopups : FNewWindows).push_back(window);
+    if (FNewWindows.size() + FNewPopups.size() == 1)
+        QMetaObject::invokeMethod(this, &TX11KeyboardWatcher::WatchNewWindows, Qt::QueuedConnection);
+    return false;
+}
+
+void TX11KeyboardWatcher::WatchNewWindows() {
+    if (!FMailbox) return;
+    // The windows exist for this connection once the program's connection has made them.
+    FMailbox->Sync();
+    for (quint32 popup : std::exchange(FNewPopups, {})) XSelectInput(FDisplay, Window(popup), OwnWindowEvents);
+    Watch(std::exchange(FNewWindows, {}));
+}
+
+void TX11KeyboardWatcher::Watch(const std::vector<quint32>& windows) {
+    const Window root = DefaultRootWindow(FDisplay);
+    for (quint32 window : windows) XSelectInput(FDisplay, Window(window), OwnWindowEvents);
     // Where the focus is now; the events selected above tell every change from here on.
     Window focus = None;
     int revertTo = 0;
     XGetInputFocus(FDisplay, &focus, &revertTo);
-    FFocus.SetFocusFollowsPointer(focus == PointerRoot || focus == root);
+    // Events read with the answer are older than it: they are judged by what was known before.
+    const int older = XEventsQueued(FDisplay, QueuedAlready);
     const std::vector<Window> focusChain = focus == None || focus == PointerRoot ? std::vector<Window>{}
                                                                                  : WindowAndAncestors(FDisplay, focus);
-    for (Window window : windows) {
-        const bool focusInside = std::find(focusChain.begin(), focusChain.end(), window) != focusChain.end();
+    struct TLearned {
+        quint32 Window;
+        bool FocusInside;
+        bool PointerInsideFocus;
+    };
+    std::vector<TLearned> learned;
+    for (quint32 window : windows) {
+        const bool focusInside = std::find(focusChain.begin(), focusChain.end(), Window(window)) != focusChain.end();
         bool pointerInsideFocus = false;
         if (!focusInside && !focusChain.empty()) {
-            const std::vector<Window> chain = WindowAndAncestors(FDisplay, window);
+            const std::vector<Window> chain = WindowAndAncestors(FDisplay, Window(window));
             pointerInsideFocus = std::find(chain.begin(), chain.end(), focus) != chain.end() &&
-                                 PointerInside(FDisplay, window);
+                                 PointerInside(FDisplay, Window(window));
         }
-        FFocus.Track(quint32(window), focusInside, pointerInsideFocus);
+        learned.push_back({window, focusInside, pointerInsideFocus});
     }
-}
-
-bool TX11KeyboardWatcher::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::PlatformSurface && watched->isWindowType() &&
-        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
-        WatchWindow(quint32(static_cast<QWindow*>(watched)->winId()));
-    return false;
-}
-
-void TX11KeyboardWatcher::WatchWindow(quint32 window) {
-    if (!FMailbox || FFocus.Tracks(window)) return;
-    // The window is new and not mapped yet, so neither the focus nor the pointer is in it. It exists
-    // for this connection once the program's connection has made it, and its events are selected
-    // before the program can map it.
-    FMailbox->Sync();
-    XSelectInput(FDisplay, Window(window), OwnWindowEvents);
-    FFocus.Track(window);
-    XSync(FDisplay, False);
+    for (int i = 0; i < older; ++i) HandleNextEvent();
+    FFocus.SetFocusFollowsPointer(focus == PointerRoot || focus == root);
+    for (const TLearned& window : learned) {
+        FFocus.Forget(window.Window);
+        FFocus.Track(window.Window, window.FocusInside, window.PointerInsideFocus);
+    }
     HandlePendingEvents();
 }
 
 void TX11KeyboardWatcher::HandlePendingEvents() {
-    while (XPending(FDisplay)) {
-        XEvent event;
-        XNextEvent(FDisplay, &event);
-        if (event.type == FXkbEventBase) {
-            const auto& xkb = reinterpret_cast<const XkbEvent&>(event);
-            if (xkb.any.xkb_type == XkbStateNotify) FNumLock = xkb.state.locked_mods & FNumLockMask;
-        } else if (event.type == GenericEvent) {
-            HandleRawKey(event);
-        } else {
-            HandleWindowEvent(event);
-        }
-    }
+    while (XPending(FDisplay)) HandleNextEvent();
     ScheduleRepeat();
+}
+
+void TX11KeyboardWatcher::HandleNextEvent() {
+    XEvent event;
+    XNextEvent(FDisplay, &event);
+    if (event.type == FXkbEventBase) {
+        const auto& xkb = reinterpret_cast<const XkbEvent&>(event);
+        if (xkb.any.xkb_type == XkbStateNotify) FNumLock = xkb.state.locked_mods & FNumLockMask;
+    } else if (event.type == GenericEvent) {
+        HandleRawKey(event);
+    } else {
+        HandleWindowEvent(event);
+    }
 }
 
 void TX11KeyboardWatcher::HandleWindowEvent(const XEvent& event) {
@@ -234,6 +260,9 @@ void TX11KeyboardWatcher::HandleWindowEvent(const XEvent& event) {
         break;
     case LeaveNotify:
         FFocus.PointerLeft(quint32(event.xcrossing.window), FocusDetail(event.xcrossing.detail));
+        break;
+    case UnmapNotify:
+        FFocus.Unmapped(quint32(event.xunmap.window));
         break;
     case DestroyNotify:
         FFocus.Forget(quint32(event.xdestroywindow.window));

@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 struct _XDisplay;
 union _XEvent;
@@ -51,9 +52,11 @@ private:
     TX11KeyboardWatcher(_XDisplay* display, int xiOpcode, int xkbEventBase, HWND window, UINT hookMessage,
                         TX11KeyMailbox* mailbox, int delayMs, int intervalMs);
     void WatchOwnWindows();
-    void WatchWindow(quint32 window);
-    void LearnFocus();
+    void WatchNewWindows();
+    // Selects the windows' events and learns where the focus and the pointer are now.
+    void Watch(const std::vector<quint32>& windows);
     void HandlePendingEvents();
+    void HandleNextEvent();
     void HandleWindowEvent(const _XEvent& event);
     void HandleRawKey(const _XEvent& event);
     void RepeatDueKey();
@@ -74,6 +77,9 @@ private:
     int FCoreKeyboard = -1; // the master keyboard whose focus the focus events report
     bool FFromCoreKeyboard = true; // the latest raw key's
     TOwnWindowFocus FFocus;
+    // Made by the platform, their events not selected yet.
+    std::vector<quint32> FNewWindows;
+    std::vector<quint32> FNewPopups;
     THookKeys FKeys;
     QSocketNotifier FReadable;
     QTimer FRepeatTimer;

@@ -103,6 +103,13 @@ const TCase Cases[] = {
          f.Forget(Main);
      },
      false},
+    {"FocusedWindowHidden",
+     [](TOwnWindowFocus& f) {
+         f.FocusEntered(Main, TDetail::Other);
+         f.PointerEntered(Main, true);
+         f.Unmapped(Main);
+     },
+     false},
     {"WindowTrackedAgainKeepsItsFocus",
      [](TOwnWindowFocus& f) {
          f.FocusEntered(Main, TDetail::Other);
