@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <X11/Xlib.h>
@@ -78,6 +79,14 @@ protected:
             return m.message == WM_KEYDOWN && m.wParam == vk;
         }));
     }
+    // Waits for each key, then lets any late copy of the hook arrive: each must have been seen once.
+    void ExpectEachSeenOnce(std::initializer_list<WPARAM> keys) {
+        ASSERT_TRUE(WaitUntil([&] {
+            return std::all_of(keys.begin(), keys.end(), [this](WPARAM vk) { return KeyDowns(vk) >= 1; });
+        }));
+        QCoreApplication::processEvents();
+        for (WPARAM vk : keys) EXPECT_EQ(KeyDowns(vk), 1u) << char(vk);
+    }
     // Runs the event loop until done() holds (or five seconds have passed).
     bool WaitUntil(const std::function<bool()>& done) {
         if (done()) return true;
@@ -110,10 +119,7 @@ TEST_F(OwnWindowKeys, AKeyTypedIntoTheWindowIsSeenOnceAndAKeyElsewhereToo) {
     FocusAnotherWindow();
     Tap(XA);
     // The hook reads in order: once its A is here, any copy of Z it made would be here as well.
-    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1; }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(KeyDowns('Z'), 1u);
-    EXPECT_EQ(KeyDowns('A'), 1u);
+    ExpectEachSeenOnce({'Z', 'A'});
     const auto z = std::find_if(Seen.begin(), Seen.end(), [](const MSG& m) { return m.wParam == 'Z'; });
     EXPECT_EQ(KeystrokeOf(z->lParam).ScanCode, 0x2C);
 }
@@ -127,10 +133,7 @@ TEST_F(OwnWindowKeys, AKeyIsJudgedByWhereTheServerDeliveredItNotByWhereTheFocusW
     XUngrabServer(Injector);
     XSync(Injector, False);
     Tap(XA);
-    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1; }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(KeyDowns('Z'), 1u);
-    EXPECT_EQ(KeyDowns('A'), 1u);
+    ExpectEachSeenOnce({'Z', 'A'});
 }
 
 // With the focus following the pointer, the key goes to the window under it.
@@ -143,10 +146,7 @@ TEST_F(OwnWindowKeys, WhenTheFocusFollowsThePointerTheWindowUnderItHasTheKey) {
     XWarpPointer(Injector, None, DefaultRootWindow(Injector), 0, 0, 0, 0, 600, 400);
     XSync(Injector, False);
     Tap(XA);
-    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1 && KeyDowns('Z') >= 1; }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(KeyDowns('Z'), 1u);
-    EXPECT_EQ(KeyDowns('A'), 1u);
+    ExpectEachSeenOnce({'Z', 'A'});
 }
 
 // A window the program makes while the hook is set is followed like the ones it had before.
@@ -160,10 +160,7 @@ TEST_F(OwnWindowKeys, AKeyTypedIntoAWindowMadeAfterTheHookWasSetIsSeenOnce) {
     Tap(XZ);
     FocusAnotherWindow();
     Tap(XA);
-    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1 && KeyDowns('Z') >= 1; }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(KeyDowns('Z'), 1u);
-    EXPECT_EQ(KeyDowns('A'), 1u);
+    ExpectEachSeenOnce({'Z', 'A'});
 }
 
 // A popup takes the keyboard with a grab, wherever the focus is.
@@ -178,10 +175,7 @@ TEST_F(OwnWindowKeys, AKeyTypedIntoAPopupHoldingTheKeyboardIsSeenOnce) {
     ASSERT_TRUE(WaitUntil([this] { return KeyDowns('Z') >= 1; }));
     popup.close();
     Tap(XA);
-    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1; }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(KeyDowns('Z'), 1u);
-    EXPECT_EQ(KeyDowns('A'), 1u);
+    ExpectEachSeenOnce({'Z', 'A'});
 }
 
 // A window manager may put the window into a frame of its own and focus the frame: the key then goes
@@ -198,10 +192,7 @@ TEST_F(OwnWindowKeys, WithTheFocusOnAFrameAroundTheWindowThePointerDecidesWhoHas
     XWarpPointer(Injector, None, frame, 0, 0, 0, 0, 350, 250); // inside the frame only
     XSync(Injector, False);
     Tap(XA);
-    ASSERT_TRUE(WaitUntil([this] { return KeyDowns('A') >= 1 && KeyDowns('Z') >= 1; }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(KeyDowns('Z'), 1u);
-    EXPECT_EQ(KeyDowns('A'), 1u);
+    ExpectEachSeenOnce({'Z', 'A'});
     XReparentWindow(Injector, Window.winId(), DefaultRootWindow(Injector), 0, 0);
     XDestroyWindow(Injector, frame);
     XSync(Injector, False);
