@@ -198,7 +198,7 @@ void TX11KeyboardWatcher::Watch(const std::vector<quint32>& windows) {
     const std::vector<Window> focusChain = focus == None || focus == PointerRoot ? std::vector<Window>{}
                                                                                  : WindowAndAncestors(FDisplay, focus);
     struct TLearned {
-        quint32 Window;
+        quint32 Id;
         bool FocusInside;
         bool PointerInsideFocus;
     };
@@ -216,8 +216,8 @@ void TX11KeyboardWatcher::Watch(const std::vector<quint32>& windows) {
     for (int i = 0; i < older; ++i) HandleNextEvent();
     FFocus.SetFocusFollowsPointer(focus == PointerRoot || focus == root);
     for (const TLearned& window : learned) {
-        FFocus.Forget(window.Window);
-        FFocus.Track(window.Window, window.FocusInside, window.PointerInsideFocus);
+        FFocus.Forget(window.Id);
+        FFocus.Track(window.Id, window.FocusInside, window.PointerInsideFocus);
     }
     HandlePendingEvents();
 }
