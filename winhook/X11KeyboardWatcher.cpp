@@ -195,8 +195,10 @@ void TX11KeyboardWatcher::Watch(const std::vector<quint32>& windows) {
     XGetInputFocus(FDisplay, &focus, &revertTo);
     // Events read with the answer are older than it: they are judged by what was known before.
     const int older = XEventsQueued(FDisplay, QueuedAlready);
-    const std::vector<Window> focusChain = focus == None || focus == PointerRoot ? std::vector<Window>{}
-                                                                                 : WindowAndAncestors(FDisplay, focus);
+    // Only the windows' own places need the focus window's ancestors: none at start, before any is made.
+    const std::vector<Window> focusChain = windows.empty() || focus == None || focus == PointerRoot
+                                               ? std::vector<Window>{}
+                                               : WindowAndAncestors(FDisplay, focus);
     struct TLearned {
         quint32 Id;
         bool FocusInside;
