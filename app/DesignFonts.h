@@ -5,6 +5,10 @@
 #include <QFont>
 #include <QString>
 
+// Gives Tahoma and Verdana their substitutes, for where the faces are missing. Loads no font, so it
+// costs nothing at start.
+void SubstituteDesignFonts();
+
 // Registers the embedded faces and the substitutes; safe to call more than once.
 void RegisterDesignFonts();
 

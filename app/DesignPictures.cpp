@@ -1,14 +1,11 @@
 #include "DesignPictures.h"
 
 #include "PicturePrefetch.h"
-#include "Resources.h"
 
 #include <QPixmap>
 
 QImage DesignPicture(const QString& name) {
-    if (std::optional<QImage> prefetched = TPicturePrefetch::Take(name)) return *prefetched;
-    if (!ResourceExists(name)) return {};
-    return QImage::fromData(LoadResource(name), "PNG");
+    return TPicturePrefetch::Picture(name);
 }
 
 QIcon DesignIcon() {

@@ -32,6 +32,9 @@ TCategoryHeader::TCategoryHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, 
     setSectionResizeMode(QHeaderView::Fixed);
     setStretchLastSection(false);
     setDefaultAlignment(Qt::AlignCenter);
+    // Every column is set wider than this, which the header would otherwise work out from its font:
+    // the window is built before its fonts are loaded, and measuring would wait for them.
+    setMinimumSectionSize(1);
     setDefaultSectionSize(TKeyGrid::DefaultColumnWidth);
 }
 

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "DesignPictures.h"
 #include "DisplayChoice.h"
 #include "Exceptions.h"
 #include "MessageBox.h"
@@ -7,6 +8,7 @@
 #include "locVortal.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -18,9 +20,14 @@ int RunMainWindow() {
     } catch (const Exception& error) {
         // The window was never made: nothing may reach it through the program-wide reference.
         frmVortal_Kes_Commands = nullptr;
+        QApplication::setWindowIcon(DesignIcon());
         ShowMessage(error.Message());
         return 1;
     }
+    // Every window (the splash, the main window, message boxes) shows the program's icon, given once
+    // the message loop runs: its largest picture is a quarter of a megabyte for the X server and the
+    // window manager to take in, which would hold up their taking up the splash, still transparent.
+    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(DesignIcon()); });
     if (!mainWindow->Hooked()) std::fprintf(stderr, "%s\n", qPrintable(NoHookWarning()));
     mainWindow->show();
     const int status = QApplication::exec();

@@ -19,7 +19,8 @@ void TfrmVortal_Kes_Commands::SetAlphaBlendValue(int value) {
     FAlphaBlendValue = std::clamp(value, 0, 255);
     setWindowOpacity(FAlphaBlendValue / 255.0);
     // Without other traffic to the X server the new opacity could wait unsent, and a fade seem to stop.
-    QGuiApplication::sync();
+    // A window not made yet takes its opacity with it when it is made.
+    if (testAttribute(Qt::WA_WState_Created)) QGuiApplication::sync();
 }
 
 void TfrmVortal_Kes_Commands::OpenSplash(int topOffset) {

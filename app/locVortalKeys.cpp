@@ -3,6 +3,7 @@
 #include "locVortal.h"
 
 #include "AL_ZoomImg.h"
+#include "DesignFonts.h"
 #include "Exceptions.h"
 #include "KeyState.h"
 #include "PictureImage.h"
@@ -113,5 +114,8 @@ bool TfrmVortal_Kes_Commands::event(QEvent* event) {
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) FormKeyDown(static_cast<quint16>(msg.wParam));
         return true;
     }
+    // Polishing comes first in a window's first showing, before anything of it is measured: the
+    // faces it is measured in must be there by then.
+    if (event->type() == QEvent::Polish) RegisterDesignFonts();
     return QWidget::event(event);
 }

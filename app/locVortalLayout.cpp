@@ -2,20 +2,19 @@
 #include "locVortal.h"
 
 #include "AlignClient.h"
+#include "CaptionedGroupBox.h"
 #include "DesignFonts.h"
 #include "DesignPictures.h"
 #include "GradientBackground.h"
 #include "KeyGrid.h"
+#include "PageControl.h"
 #include "PictureImage.h"
 #include "PreparedTextLabel.h"
 #include "SystemColors.h"
 #include "Timer.h"
 #include "WindowFrame.h"
 
-#include <QApplication>
-#include <QGroupBox>
 #include <QHeaderView>
-#include <QTabWidget>
 
 namespace {
 
@@ -58,7 +57,7 @@ TPreparedTextLabel* CreateLabel(QWidget* parent, const char* name, const QRect& 
 
 QGroupBox* CreateGroupBox(QWidget* parent, const char* name, const QRect& box, const QColor& color,
                           const QString& caption) {
-    auto* group = new QGroupBox(caption, parent);
+    auto* group = new TCaptionedGroupBox(caption, parent);
     group->setObjectName(QLatin1String(name));
     group->setGeometry(box);
     group->setAlignment(Qt::AlignHCenter);
@@ -106,9 +105,6 @@ void TfrmVortal_Kes_Commands::CreateLayout() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     AskForTitleAndFixedFrameOnly(this);
     setWindowTitle(DesignCaption);
-    // A window without an icon of its own shows the application's: the program gives that one, and its
-    // pictures are decoded once, not again here.
-    if (QApplication::windowIcon().isNull()) setWindowIcon(DesignIcon());
     setFont(DesignFont(Tahoma, 11));
     SetBackgroundColor(this, ColorOf(clBtnFace));
     SetTextColor(this, ColorOf(clWindowText));
@@ -167,7 +163,7 @@ void TfrmVortal_Kes_Commands::CreateBottomPanel() {
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     SetBackgroundColor(pnlBottom, ColorOf(clGradientInactiveCaption));
 
-    PageControl = new QTabWidget(pnlBottom);
+    PageControl = new TPageControl(pnlBottom);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->setTabPosition(QTabWidget::North);
     AlignClient(PageControl);

@@ -1,7 +1,6 @@
 #include "PicturePrefetch.h"
 
-#include "Exceptions.h"
-#include "Resources.h"
+#include "PngPicture.h"
 
 namespace {
 TPicturePrefetch* current = nullptr;
@@ -20,12 +19,7 @@ TPicturePrefetch::~TPicturePrefetch() {
 
 void TPicturePrefetch::Decode(const QStringList& names) {
     for (const QString& name : names) {
-        QImage picture;
-        try {
-            if (ResourceExists(name)) picture = QImage::fromData(LoadResource(name), "PNG");
-        } catch (const Exception&) {
-            // Decoded in place, it would be missing as well: whoever takes it decides.
-        }
+        QImage picture = ResourcePicture(name);
         const std::lock_guard<std::mutex> lock(FLock);
         if (auto found = FPictures.find(name); found != FPictures.end()) found->second = std::move(picture);
         FDecoded.notify_all();
@@ -34,6 +28,11 @@ void TPicturePrefetch::Decode(const QStringList& names) {
 
 std::optional<QImage> TPicturePrefetch::Take(const QString& name) {
     return current ? current->TakeOwn(name) : std::nullopt;
+}
+
+QImage TPicturePrefetch::Picture(const QString& name) {
+    if (std::optional<QImage> prefetched = Take(name)) return *std::move(prefetched);
+    return ResourcePicture(name);
 }
 
 std::optional<QImage> TPicturePrefetch::TakeOwn(const QString& name) {

@@ -2,9 +2,8 @@
 // Embedded pictures the program shows as it starts, decoded ahead on a thread of their own while the
 // main thread connects to the display and builds the windows, which need them one after the other.
 // The program makes one prefetch at its start and keeps it until it ends; code that asks for a
-// picture takes the prefetched one when there is one, and decodes it itself otherwise. A prefetch
-// never runs while the application object is being made or destroyed: decoding looks up image
-// plugins in the paths the application object sets.
+// picture takes the prefetched one when there is one, and decodes it itself otherwise. Decoding
+// needs no application object, so a prefetch may run while the application object is being made.
 
 #include <QImage>
 #include <QString>
@@ -29,6 +28,8 @@ public:
     // it or it has been taken already. A missing or broken resource gives a null picture, as
     // decoding it in place would.
     static std::optional<QImage> Take(const QString& name);
+    // The picture of that name: the prefetched one, or else decoded now.
+    static QImage Picture(const QString& name);
 
 private:
     void Decode(const QStringList& names);

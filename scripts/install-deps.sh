@@ -13,7 +13,7 @@ fi
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libpng-dev
   libx11-dev libxi-dev libxtst-dev libxext-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox

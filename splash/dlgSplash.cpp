@@ -2,10 +2,10 @@
 
 #include "ActiveWindow.h"
 #include "PicturePrefetch.h"
-#include "Resources.h"
 #include "Shader.h"
 #include "SystemColors.h"
 #include "URLLabel.h"
+#include "WindowRequests.h"
 #include "WindowsFonts.h"
 #include "animator.h"
 
@@ -16,12 +16,15 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
 constexpr int ClientWidth = 365;
 constexpr int ClientHeight = 288;
 constexpr int BorderWidth = 1;
+// Far longer than a window manager needs to put a window up, even on a busy machine.
+constexpr std::chrono::milliseconds MappingLimit{200};
 
 const char* const Maker = "Made by Kestrova Tools";
 const char* const WebCaption = "kestrova.example";
@@ -43,18 +46,20 @@ void SetTextColor(QWidget* widget, TColor color) {
     widget->setPalette(colors);
 }
 
+// A label at its designed box, in its font. Nothing is measured yet: see FitLabel.
+QLabel* PlacedLabel(QLabel* label, const QRect& designed, const QFont& font) {
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label->setGeometry(designed);
+    return label;
+}
+
 // A label is as wide as its text, so that no text is cut off whatever the version or the face's exact
 // widths, and keeps the designed height with its text at the bottom: the free Tahoma has a shorter
 // ascent than the face the heights were designed with, but the same descent, so the baselines stay.
-void FitWidth(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
-
-QLabel* SizedLabel(QLabel* label, const QRect& designed, const QFont& font) {
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    label->setGeometry(designed.x(), designed.y(), designed.width(),
-                       std::max(designed.height(), label->sizeHint().height()));
-    FitWidth(label);
-    return label;
+void FitLabel(QLabel* label) {
+    const QSize text = label->sizeHint();
+    label->resize(text.width(), std::max(label->height(), text.height()));
 }
 
 // A window's frame is known only once the window manager has framed it: a window that publishes its
@@ -67,15 +72,7 @@ QSize OuterSize(const QWidget* window) {
 
 QLabel* NavyLabel(QLabel* label, const QRect& designed, const QFont& font) {
     SetTextColor(label, clNavy);
-    return SizedLabel(label, designed, font);
-}
-
-// A build without the picture shows the splash without it.
-QImage SplashPicture() {
-    const QString name = QStringLiteral("SPLASH");
-    if (std::optional<QImage> prefetched = TPicturePrefetch::Take(name)) return *prefetched;
-    if (!ResourceExists(name)) return {};
-    return QImage::fromData(LoadResource(name), "PNG");
+    return PlacedLabel(label, designed, font);
 }
 
 } // namespace
@@ -94,11 +91,18 @@ TfrmSplash::TfrmSplash(QWidget* AOwner, const TRect& ARect, TNotifyEvent AOnFade
     move((owner.width() - own.width()) / 2 + FRect.Left, (owner.height() - own.height()) / 2 + FRect.Top);
 
     lblVersion->setText(QStringLiteral("Version ") + AVersion);
-    FitWidth(lblVersion);
 
     connect(&TActiveWindow::Instance(), &TActiveWindow::Changed, this, &TfrmSplash::ActiveWindowChanged);
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
+    // At the program's start the faces are registered only now, which takes a few milliseconds: the
+    // window manager puts the splash up (still transparent) first. The texts are measured before the
+    // splash is first painted.
+    if (!WindowsFontsUsed()) {
+        WaitUntilMapped(this, MappingLimit);
+        UseWindowsFonts();
+    }
+    for (QLabel* label : std::initializer_list<QLabel*>{lblTop, lblVersion, lblMaker, lblURL, lblEPost}) FitLabel(label);
 
     TAnimator::AnimateInteger(this, "AlphaBlendValue", 255, 500, [this](TBaseAnimation*) { SplashFadedIn(); })
         ->SetFrom(0)
@@ -106,7 +110,6 @@ TfrmSplash::TfrmSplash(QWidget* AOwner, const TRect& ARect, TNotifyEvent AOnFade
 }
 
 void TfrmSplash::CreateLayout() {
-    UseWindowsFonts();
     setFont(FontOf("Tahoma", 11));
     // The frame: the window's own colour around the client area.
     setAutoFillBackground(true);
@@ -129,15 +132,15 @@ void TfrmSplash::CreateLayout() {
     lblMaker = NavyLabel(new QLabel(QLatin1String(Maker), Shader), {114, 238, 128, 16},
                          FontOf("Tahoma", 13, true));
     lblURL = new TURLLabel(QLatin1String(WebCaption), QLatin1String(WebAddress), Shader);
-    SizedLabel(lblURL, {133, 253, 93, 13}, FontOf("MS Sans Serif", 11, false, true));
+    PlacedLabel(lblURL, {133, 253, 93, 13}, FontOf("MS Sans Serif", 11, false, true));
     lblEPost = new TURLLabel(QLatin1String(MailCaption), QLatin1String(MailAddress), Shader);
-    SizedLabel(lblEPost, {125, 269, 112, 13}, FontOf("MS Sans Serif", 11, false, true));
+    PlacedLabel(lblEPost, {125, 269, 112, 13}, FontOf("MS Sans Serif", 11, false, true));
 
     imgSplash = new QLabel(Shader);
     imgSplash->setGeometry(43, 30, 279, 202);
     imgSplash->setFocusPolicy(Qt::StrongFocus);
-    // The picture is drawn separately.
-    if (const QImage picture = SplashPicture(); !picture.isNull()) {
+    // The picture is drawn separately; a build without it shows the splash without it.
+    if (const QImage picture = TPicturePrefetch::Picture(QStringLiteral("SPLASH")); !picture.isNull()) {
         imgSplash->setPixmap(QPixmap::fromImage(picture));
         imgSplash->resize(picture.size());
     }
@@ -148,7 +151,8 @@ void TfrmSplash::SetAlphaBlendValue(int value) {
     FAlphaBlendValue = value;
     setWindowOpacity(value / 255.0);
     // Without other traffic to the X server the new opacity could wait unsent, and a fade seem to stop.
-    QGuiApplication::sync();
+    // A window not made yet takes its opacity with it when it is made.
+    if (testAttribute(Qt::WA_WState_Created)) QGuiApplication::sync();
 }
 
 void TfrmSplash::SplashFadedIn() {

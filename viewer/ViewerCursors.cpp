@@ -1,7 +1,7 @@
 #include "ViewerCursors.h"
 
 #include "CursorTable.h"
-#include "Resources.h"
+#include "PngPicture.h"
 
 #include <QPixmap>
 
@@ -45,8 +45,7 @@ QCursor CursorFromPicture(const QImage& picture, QPoint fallbackHotSpot) {
 void RegisterViewerCursors() {
     for (const TCursorSpec& entry : kCursors) {
         const QString name = QString::fromLatin1(entry.Name);
-        QImage picture;
-        if (ResourceExists(name)) picture.loadFromData(LoadResource(name), "PNG");
+        const QImage picture = ResourcePicture(name);
         RegisterCursor(entry.Id, picture.isNull() ? QCursor(entry.Fallback) : CursorFromPicture(picture, entry.HotSpot));
     }
 }

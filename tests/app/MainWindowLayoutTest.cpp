@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -136,4 +137,17 @@ TEST_F(MainWindowLayout, TextsFitTheirBoxes) {
     EXPECT_LE(2 * command.lineSpacing(), Window->lblCommand->height() + command.leading());
     const QFontMetrics group(Window->GroupBoxL->font());
     EXPECT_LE(group.horizontalAdvance(QStringLiteral("RIGHT")), Window->GroupBoxR->width());
+}
+
+// The captions of the group boxes and the tabs are measured only from the window's first showing on,
+// which is when they must be there, at their full size.
+TEST_F(MainWindowLayout, CaptionsAreUpAndMeasuredOnceTheWindowShows) {
+    Window->show();
+    EXPECT_EQ(Window->GroupBoxL->title(), QStringLiteral("LEFT"));
+    EXPECT_EQ(Window->GroupBoxR->title(), QStringLiteral("RIGHT"));
+    const QTabBar* tabs = Window->PageControl->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        EXPECT_GT(tabs->tabRect(tab).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab))) << tab;
+    EXPECT_GT(tabs->tabRect(1).left(), tabs->tabRect(0).left());
+    EXPECT_GE(tabs->tabRect(0).height(), tabs->fontMetrics().height());
 }

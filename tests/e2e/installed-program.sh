@@ -45,6 +45,10 @@ icon_sizes() {
     awk 'skip > 0 { skip--; next } !width { width = $1; next } { print width "x" $1; skip = width * $1; width = 0 }' |
     sort -n | tr '\n' ' '
 }
+all_sizes="16x16 32x32 48x48 256x256 "
+# The program gives its icon once its message loop runs, a moment after its windows are up.
+icons_given() { for window in $(visible_windows); do [ "$(icon_sizes "$window")" = "$all_sizes" ] || return 1; done; }
+wait_until icons_given || true
 
 # Held still, so that the splash cannot go away while its properties are read.
 kill -STOP "$program_pid"
@@ -55,7 +59,7 @@ for window in $(visible_windows); do
   wm_class=$(xprop -id "$window" WM_CLASS)
   [[ $wm_class == *", \"$class\"" ]] || fail "window $window ($name) has $wm_class, not the class \"$class\" of the menu entry"
   sizes=$(icon_sizes "$window")
-  [ "$sizes" = "16x16 32x32 48x48 256x256 " ] || fail "window $window ($name) carries the icon sizes '$sizes'"
+  [ "$sizes" = "$all_sizes" ] || fail "window $window ($name) carries the icon sizes '$sizes'"
 done
 kill -CONT "$program_pid"
 
