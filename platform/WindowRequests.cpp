@@ -30,7 +30,8 @@ void WaitUntilMapped(const QWidget* window, std::chrono::milliseconds limit) {
     if (!x11 || !x11->connection() || !window || !window->isVisible() || !window->internalWinId()) return;
     xcb_flush(x11->connection());
     // The program's own connection is read by Qt: a connection of its own hears the window's map.
-    const TConnection connection(xcb_connect(DisplayString(x11->display()), nullptr), &xcb_disconnect);
+    const char* displayName = x11->display() ? DisplayString(x11->display()) : nullptr;
+    const TConnection connection(xcb_connect(displayName, nullptr), &xcb_disconnect);
     if (xcb_connection_has_error(connection.get())) return;
     const auto id = xcb_window_t(window->internalWinId());
     const quint32 structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
