@@ -11,9 +11,7 @@ namespace {
 // Frees libpng's hold on the picture however decoding ends.
 class TPngReading {
 public:
-    TPngReading() {
-        FImage.version = PNG_IMAGE_VERSION;
-    }
+    TPngReading() { FImage.version = PNG_IMAGE_VERSION; }
     ~TPngReading() { png_image_free(&FImage); }
     TPngReading(const TPngReading&) = delete;
     TPngReading& operator=(const TPngReading&) = delete;
