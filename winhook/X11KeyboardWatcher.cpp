@@ -15,12 +15,9 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
-#include <X11/keysym.h>
 
 namespace {
 
-constexpr int DefaultDelayMs = 660;
-constexpr int DefaultIntervalMs = 40; // 25 per second
 constexpr long OwnWindowEvents = FocusChangeMask | EnterWindowMask | LeaveWindowMask | StructureNotifyMask;
 
 quint64 NowMs() {
@@ -76,33 +73,17 @@ bool PointerInside(Display* display, Window window) {
 
 } // namespace
 
-std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window, UINT hookMessage, TX11KeyMailbox* mailbox) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return nullptr;
-    int opcode = 0, event = 0, error = 0;
-    int major = 2, minor = 2;
-    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error) ||
-        XIQueryVersion(display, &major, &minor) != Success || major < 2) {
-        XCloseDisplay(display);
-        return nullptr;
-    }
-    // Num Lock comes from the keyboard extension's state events, in order with the keys.
-    int xkbOpcode = 0, xkbEvent = 0, xkbError = 0, xkbMajor = XkbMajorVersion, xkbMinor = XkbMinorVersion;
-    if (!XkbQueryExtension(display, &xkbOpcode, &xkbEvent, &xkbError, &xkbMajor, &xkbMinor)) xkbEvent = -1;
-    unsigned delay = DefaultDelayMs, interval = DefaultIntervalMs;
-    if (!XkbGetAutoRepeatRate(display, XkbUseCoreKbd, &delay, &interval) || !delay || !interval) {
-        delay = DefaultDelayMs;
-        interval = DefaultIntervalMs;
-    }
-    std::unique_ptr<TX11KeyboardWatcher> watcher(
-        new TX11KeyboardWatcher(display, opcode, xkbEvent, window, hookMessage, mailbox, int(delay), int(interval)));
+std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window, UINT hookMessage, TX11KeyMailbox* mailbox,
+                                                               const TKeyboardDisplay& opened) {
+    Display* display = opened.Display;
+    std::unique_ptr<TX11KeyboardWatcher> watcher(new TX11KeyboardWatcher(opened, window, hookMessage, mailbox));
 
     unsigned char maskBits[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(maskBits, XI_RawKeyPress);
     XISetMask(maskBits, XI_RawKeyRelease);
     XIEventMask mask = {XIAllMasterDevices, int(sizeof maskBits), maskBits};
     XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
-    if (xkbEvent >= 0) {
+    if (opened.XkbEventBase >= 0) {
         XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbModifierLockMask,
                               XkbModifierLockMask);
         watcher->FNumLock = watcher->NumLockOn();
@@ -118,18 +99,18 @@ std::unique_ptr<TX11KeyboardWatcher> TX11KeyboardWatcher::Start(HWND window, UIN
     return watcher;
 }
 
-TX11KeyboardWatcher::TX11KeyboardWatcher(Display* display, int xiOpcode, int xkbEventBase, HWND window,
-                                         UINT hookMessage, TX11KeyMailbox* mailbox, int delayMs, int intervalMs)
-    : FDisplay(display), FXiOpcode(xiOpcode), FXkbEventBase(xkbEventBase), FWindow(window),
-      FHookMessage(hookMessage), FMailbox(mailbox), FNumLockMask(XkbKeysymToModifiers(display, XK_Num_Lock)),
-      FKeys([this](const THookKey& key) { Deliver(key); }, delayMs, intervalMs),
-      FReadable(ConnectionNumber(display), QSocketNotifier::Read) {
+TX11KeyboardWatcher::TX11KeyboardWatcher(const TKeyboardDisplay& opened, HWND window, UINT hookMessage,
+                                         TX11KeyMailbox* mailbox)
+    : FDisplay(opened.Display), FXiOpcode(opened.XiOpcode), FXkbEventBase(opened.XkbEventBase), FWindow(window),
+      FHookMessage(hookMessage), FMailbox(mailbox), FNumLockMask(opened.NumLockMask),
+      FKeys([this](const THookKey& key) { Deliver(key); }, opened.DelayMs, opened.IntervalMs),
+      FReadable(ConnectionNumber(opened.Display), QSocketNotifier::Read) {
     static const bool handlerInstalled = [] {
         previousHandler = XSetErrorHandler(IgnoreOurErrors);
         return true;
     }();
     Q_UNUSED(handlerInstalled);
-    watchedDisplay = display;
+    watchedDisplay = FDisplay;
     connect(&FReadable, &QSocketNotifier::activated, this, &TX11KeyboardWatcher::HandlePendingEvents);
     FRepeatTimer.setSingleShot(true);
     FRepeatTimer.setTimerType(Qt::PreciseTimer);

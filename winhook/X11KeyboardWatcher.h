@@ -17,6 +17,7 @@
 // Without a mailbox no window of the program can receive a key, and every key is posted at once.
 
 #include "HookKeys.h"
+#include "KeyboardDisplay.h"
 #include "Messages.h"
 #include "OwnWindowFocus.h"
 #include "X11KeyMailbox.h"
@@ -34,10 +35,11 @@ union _XEvent;
 
 class TX11KeyboardWatcher final : public QObject {
 public:
-    // Watches the keyboard of $DISPLAY for window; nothing when there is no display or no XInput 2.
+    // Watches the keyboard of the display opened for window, and closes the display when it stops.
     // hookMessage is the number of the releases' messages (PostHookKey). On the thread of the
     // application object.
-    static std::unique_ptr<TX11KeyboardWatcher> Start(HWND window, UINT hookMessage, TX11KeyMailbox* mailbox);
+    static std::unique_ptr<TX11KeyboardWatcher> Start(HWND window, UINT hookMessage, TX11KeyMailbox* mailbox,
+                                                      const TKeyboardDisplay& opened);
     // Stops watching; every key read until now has been handed on, and a mailbox has been told
     // that no key follows.
     ~TX11KeyboardWatcher() override;
@@ -49,8 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TX11KeyboardWatcher(_XDisplay* display, int xiOpcode, int xkbEventBase, HWND window, UINT hookMessage,
-                        TX11KeyMailbox* mailbox, int delayMs, int intervalMs);
+    TX11KeyboardWatcher(const TKeyboardDisplay& opened, HWND window, UINT hookMessage, TX11KeyMailbox* mailbox);
     void WatchOwnWindows();
     void WatchNewWindows();
     // Selects the windows' events and learns where the focus and the pointer are now.
