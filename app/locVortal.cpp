@@ -44,7 +44,13 @@ private:
 TfrmVortal_Kes_Commands::TfrmVortal_Kes_Commands(QWidget* parent) : QWidget(parent) {
     frmVortal_Kes_Commands = this;
     CreateLayout();
-    FormCreate();
+    try {
+        FormCreate();
+    } catch (...) {
+        // The splash is up before the tables load: it goes with the window that could not be made.
+        ReleaseSplash(frmSplash);
+        throw;
+    }
 }
 
 TfrmVortal_Kes_Commands::~TfrmVortal_Kes_Commands() {
@@ -57,6 +63,15 @@ TfrmVortal_Kes_Commands::~TfrmVortal_Kes_Commands() {
 }
 
 void TfrmVortal_Kes_Commands::FormCreate() {
+    // The start-up splash comes first: the window is placed, transparent and not yet shown, so the
+    // user sees the splash up before the tables are loaded and the hook set rather than after, and
+    // nothing else changes. The splash names the version.
+    FVersion = ShortVersion(GetFileVersion());
+    setWindowTitle(CaptionWithVersion(windowTitle(), FVersion));
+    PlaceWindow();
+    SetAlphaBlendValue(0);
+    OpenSplash(8);
+
     dmKeys = new TdmKeys;
     SwitchKeyboardLayout(true);
 
@@ -68,9 +83,6 @@ void TfrmVortal_Kes_Commands::FormCreate() {
     FHooked = SetHook(this, WM_USER + 300);
     // Where the user looks for the command: why keys of the simulator would not show there.
     if (!FHooked) lblCommand->setToolTip(NoHookWarning());
-
-    FVersion = ShortVersion(GetFileVersion());
-    setWindowTitle(CaptionWithVersion(windowTitle(), FVersion));
 
     PageControl->setCurrentIndex(0);
 
@@ -84,11 +96,6 @@ void TfrmVortal_Kes_Commands::FormCreate() {
 
     imgFormSize->SetShowHint(true);
     imgClose->SetShowHint(true);
-
-    PlaceWindow();
-
-    SetAlphaBlendValue(0);
-    OpenSplash(8);
 }
 
 void TfrmVortal_Kes_Commands::FormDestroy() {

@@ -63,6 +63,8 @@ TEST_P(StartUpWithABrokenTable, ShowsTheErrorAndEndsWithStatus1) {
     EXPECT_EQ(Boxes.Texts, QStringList{QString::fromLatin1(GetParam().Message)});
     EXPECT_EQ(frmVortal_Kes_Commands, nullptr);
     EXPECT_EQ(dmKeys, nullptr);
+    // The splash comes up before the tables are loaded; it goes with the window.
+    EXPECT_EQ(frmSplash, nullptr);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
