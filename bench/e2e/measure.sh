@@ -8,7 +8,7 @@
 #   - resident memory before and after 100,000 keys, the window expanded and its panel picture changing
 # and prints each figure with its ratio to the bare label and whether its target is met.
 #   measure.sh [build dir]    (default: ../../build next to this script)
-# Knobs: KES_ROUNDS (3), KES_KEYS keys per round (100), KES_STARTS starts per program (5),
+# Knobs: KES_ROUNDS (3), KES_KEYS keys per round (100), KES_STARTS starts per program (11),
 # KES_CPU_KEYS (1000), KES_MEMORY_KEYS (100000), KES_BURST keys between panel changes (2000).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,7 +17,7 @@ program=$build/app/Vortal_Kes_Shortcuts
 tools=$build/bench/e2e
 rounds=${KES_ROUNDS:-3}
 keys=${KES_KEYS:-100}
-starts=${KES_STARTS:-5}
+starts=${KES_STARTS:-11}
 cpu_keys=${KES_CPU_KEYS:-1000}
 memory_keys=${KES_MEMORY_KEYS:-100000}
 burst=${KES_BURST:-2000}
